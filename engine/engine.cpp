@@ -1,0 +1,126 @@
+#include "cad_cal.h"
+
+#include "engine_internal.h"
+
+#include <utility>
+
+namespace cad_cal {
+
+namespace {
+
+// Blanks go, then the operator words become their one-character forms. The search is
+// case-sensitive and also changes names that happen to contain "mod".
+std::string clean_text(std::string_view text)
+{
+    std::string working;
+    working.reserve(text.size());
+    for (const char c : text) {
+        if (c != ' ') working.push_back(c);
+    }
+    const auto replace_all = [&working](std::string_view word, char by) {
+        std::size_t at = working.find(word);
+        if (at == std::string::npos) return;
+        std::string replaced;
+        replaced.reserve(working.size());
+        std::size_t from = 0;
+        for (; at != std::string::npos; at = working.find(word, from)) {
+            replaced.append(working, from, at - from);
+            replaced.push_back(by);
+            from = at + word.size();
+        }
+        replaced.append(working, from);
+        working = std::move(replaced);
+    };
+    replace_all("mod", '%');
+    replace_all("yroot", '#');
+    return working;
+}
+
+// Counts one evaluation level for as long as it lives.
+class nesting_level {
+public:
+    explicit nesting_level(int& depth) : depth_(depth) { ++depth_; }
+    ~nesting_level() { --depth_; }
+    nesting_level(const nesting_level&) = delete;
+    nesting_level& operator=(const nesting_level&) = delete;
+
+private:
+    int& depth_;
+};
+
+}  // namespace
+
+Engine::Engine() = default;
+Engine::~Engine() = default;
+
+void Engine::set_message_handler(std::function<void(const std::string&)> handler)
+{
+    message_handler_ = std::move(handler);
+}
+
+void Engine::engine_error(engine_message code, std::string_view detail)
+{
+    if (message_handler_) {
+        std::string message(message_text(code));
+        message.append(detail);
+        message_handler_(message);
+    }
+    engine_failed = true;
+}
+
+Engine::workspace& Engine::workspace_at(int depth)
+{
+    const auto index = static_cast<std::size_t>(depth);
+    while (workspaces_.size() <= index) workspaces_.push_back(std::make_unique<workspace>());
+    return *workspaces_[index];
+}
+
+bool Engine::evaluate_expression(const std::string& text, extended& value)
+{
+    engine_failed = false;
+    // Function arguments and variables evaluate nested texts; a variable that refers
+    // to itself, or definitions whose references multiply, would otherwise recurse
+    // without end or for an astronomical time.
+    if (nesting_depth_ == 0) nested_evaluations_ = 0;
+    const nesting_level level(nesting_depth_);
+    if (nesting_depth_ > 1 &&
+        (nesting_depth_ - 1 > max_nesting_depth || ++nested_evaluations_ > max_nested_evaluations)) {
+        engine_error(engine_message::stack_overflow);
+        return false;
+    }
+    return evaluate_working_text(clean_text(text), value);
+}
+
+bool Engine::evaluate_working_text(std::string working, extended& value)
+{
+    // Positions and token counts are bytes in the design's 8-bit counters; longer
+    // texts are refused rather than misread.
+    if (working.size() > max_working_text) {
+        engine_error(engine_message::calculation_failed);
+        return false;
+    }
+    const std::size_t equals = working.find('=');
+    if (equals != std::string::npos && equals + 1 == working.size()) {
+        // A trailing "=" only ends the text: evaluate what stands before it.
+        working.pop_back();
+        return evaluate_working_text(std::move(working), value);
+    }
+    if (equals != std::string::npos) {
+        // name=expression; nothing checks that the name is a name.
+        TVariable definition;
+        definition.name = working.substr(0, std::min(equals, variable_name_length));
+        definition.expression = working.substr(equals + 1, variable_expression_length);
+        value = evaluate_variable(std::move(definition));
+        return !engine_failed;
+    }
+
+    workspace& space = workspace_at(nesting_depth_);
+    tokenize(working, space.infix);
+    if (engine_failed) return false;
+    to_postfix(space.infix, space.postfix, space.stack);
+    if (engine_failed) return false;
+    value = run_postfix(space.postfix, space.stack);
+    return !engine_failed;
+}
+
+}  // namespace cad_cal

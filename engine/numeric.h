@@ -1,0 +1,42 @@
+#pragma once
+// The number type of the whole product and the pure helpers built on it:
+// rounding, the tolerant comparison and the power function the engine and the
+// keypad share. Nothing here keeps state or reads the process locale.
+
+#include <cstdint>
+#include <limits>
+
+namespace cad_cal {
+
+// 80-bit x87 extended precision: every value the calculator computes or stores.
+using extended = long double;
+static_assert(std::numeric_limits<extended>::digits == 64,
+              "the calculator needs the 80-bit extended type (64-bit significand)");
+static_assert(std::numeric_limits<extended>::is_iec559);
+
+// The extended value nearest to pi.
+inline constexpr extended pi = 3.14159265358979323846264338327950288L;
+
+// Nearest whole number, ties to the even neighbour, kept in extended precision.
+// Values beyond the 64-bit range are already whole numbers and come back as they
+// are; NaN and infinities pass through.
+[[nodiscard]] extended nearest_integer(extended x);
+
+// Nearest integer, ties to even, as a signed 64-bit integer. A value whose nearest
+// integer does not fit (infinities and NaN included) gives -2^63, which the result
+// formatting relies on to recognise "not an integer".
+[[nodiscard]] std::int64_t round_to_integer(extended x);
+
+enum class comparison { smaller, equal, greater };
+
+// a and b count as equal when |a - b| <= max(min(|a|, |b|) * 1e-16, 1e-16);
+// otherwise smaller when a < b and greater in every other case (NaN included).
+[[nodiscard]] comparison tolerant_compare(extended a, extended b);
+
+// base^exponent. Whole exponents up to 2^31 - 1 in magnitude use square-and-multiply
+// (exact for small integers, and defined for negative bases); any other exponent
+// goes through exp(e * ln b), which is NaN for a negative base. 0 to a non-whole
+// or huge power is 0.
+[[nodiscard]] extended power(extended base, extended exponent);
+
+}  // namespace cad_cal
