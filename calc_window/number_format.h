@@ -1,0 +1,44 @@
+#pragma once
+// Result formatting: how an extended value becomes the text of the entry line.
+//   F-E off: a value within 1e-11 of a 64-bit integer  -> that integer
+//            anything else -> fixed_conversion ("%20.18f" shape) -> trim_zeros
+//            an infinity   -> overflow_text
+//   F-E on:  exponent_conversion ("%20.18e" shape) -> trim_zeros
+// NaN, and infinities in scientific form, keep the conversions' 20-character
+// right-aligned texts. Every digit comes from std::to_chars on the long double:
+// correctly rounded, rounded once from the exact value, and always with "." as
+// the decimal point whatever locale Qt installed for the process.
+
+#include "cad_cal.h"
+
+#include <string>
+#include <string_view>
+
+// Shown instead of an infinite result while F-E is off; the operator keys also
+// put it in place of the scientific infinity text.
+inline constexpr std::string_view overflow_text = "数据溢出...";
+
+// The fixed conversion. NaN, INF and -INF right-aligned in 20 characters. Otherwise
+// the value rounded once, at 18 significant digits when it is 1 or more and at 18
+// decimal places below 1 (whichever keeps fewer digits), written with exactly 18
+// fraction digits. A rounded value with more than 18 integer digits is written
+// as its significant digits and "E" with an unsigned exponent: 1.5E20, 1E20.
+[[nodiscard]] std::string fixed_conversion(cad_cal::extended value);
+
+// The exponent conversion: NaN and infinities as in fixed_conversion, otherwise
+// one digit, ".", 17 digits (18 significant digits), "E", the exponent's sign and
+// at least 3 exponent digits: 1.50000000000000000E+000.
+[[nodiscard]] std::string exponent_conversion(cad_cal::extended value);
+
+// Drops trailing fraction zeros (and a bare point) from the part before the first
+// "E", then writes the exponent marker as "e" and gives it a "+" when it has no
+// sign: "2.500" -> "2.5", "1.5E20" -> "1.5e+20". The mantissa must hold a "."
+// (zeros of an integer mantissa would be dropped too).
+[[nodiscard]] std::string trim_zeros(std::string_view text);
+
+// Scientific form: 1.5e+000, 0e+000, -2.5e-004, 1e+4000; NaN and infinities as the
+// exponent conversion writes them.
+[[nodiscard]] std::string format_scientific(cad_cal::extended value);
+
+// The display text of a value: format_scientific while fe_mode is on, fixed form otherwise.
+[[nodiscard]] std::string format_number(cad_cal::extended value, bool fe_mode);

@@ -1,0 +1,597 @@
+#include <gtest/gtest.h>
+
+#include "cad_cal.h"
+
+#include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <limits>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using cad_cal::extended;
+
+constexpr extended inf = std::numeric_limits<extended>::infinity();
+constexpr extended nan = std::numeric_limits<extended>::quiet_NaN();
+constexpr extended pi = 3.14159265358979323846264338327950288L;
+constexpr extended two_pow_62 = 4611686018427387904.0L;
+constexpr extended two_pow_63 = 9223372036854775808.0L;
+
+constexpr std::int32_t degrees = cad_cal::angle_degrees;
+constexpr std::int32_t radians = cad_cal::angle_radians;
+constexpr std::int32_t gradians = cad_cal::angle_gradians;
+// Any value other than the three units leaves angles unconverted.
+constexpr std::int32_t unknown_unit = 7;
+
+constexpr std::string_view calculation_failed = "计算失败...";
+constexpr std::string_view division_by_zero = "除数不能为零...";
+constexpr std::string_view invalid_input = "无效输入...";
+constexpr std::string_view unknown_function = "错误的函数:";
+
+std::string show(extended v)
+{
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::setprecision(std::numeric_limits<extended>::max_digits10) << v << " ["
+        << std::hexfloat << v << "]";
+    return out.str();
+}
+
+::testing::AssertionResult same_value(extended actual, extended expected)
+{
+    if ((std::isnan(actual) && std::isnan(expected)) || actual == expected) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "got " << show(actual) << ", expected " << show(expected);
+}
+
+// "Up to the last bit": a couple of representable steps either side.
+::testing::AssertionResult within_ulps(extended actual, extended expected, int ulps)
+{
+    if (!std::isfinite(expected)) {
+        return same_value(actual, expected);
+    }
+    extended low = expected;
+    extended high = expected;
+    for (int i = 0; i < ulps; ++i) {
+        low = std::nextafter(low, -inf);
+        high = std::nextafter(high, inf);
+    }
+    if (actual >= low && actual <= high) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "got " << show(actual) << ", expected " << show(expected)
+                                         << " within " << ulps << " ulp";
+}
+
+::testing::AssertionResult near_decimal(extended actual, extended expected)
+{
+    if (std::fabs(actual - expected) <= std::fabs(expected) * 1e-12L) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "got " << show(actual) << ", expected about " << show(expected);
+}
+
+// The trigonometric functions convert their argument in this order: times pi first.
+extended to_radians(extended x, std::int32_t unit)
+{
+    if (unit == degrees) {
+        return (x * pi) / 180.0L;
+    }
+    if (unit == gradians) {
+        return (x * pi) * 0.005L;
+    }
+    return x;
+}
+
+extended from_radians(extended r, std::int32_t unit)
+{
+    if (unit == degrees) {
+        return (r * 180.0L) / pi;
+    }
+    if (unit == gradians) {
+        return (r * 200.0L) / pi;
+    }
+    return r;
+}
+
+extended tangent(extended x, std::int32_t unit)
+{
+    const extended r = to_radians(x, unit);
+    return std::sin(r) / std::cos(r);
+}
+
+// n! as the running product 1 * 2 * ... * n in extended precision.
+extended running_factorial(int n)
+{
+    extended r = 1.0L;
+    for (int k = 1; k <= n; ++k) {
+        r *= static_cast<extended>(k);
+    }
+    return r;
+}
+
+// D.MMSS to decimal degrees, every step in extended precision and without rounding.
+extended dms_read(extended x)
+{
+    const extended sign = x < 0 ? -1.0L : 1.0L;
+    const extended a = std::fabs(x);
+    const extended d = std::trunc(a);
+    const extended m = std::trunc((a - d) * 100.0L);
+    const extended s = (a * 10000.0L - d * 10000.0L) - m * 100.0L;
+    return ((m / 60.0L + d) + s / 3600.0L) * sign;
+}
+
+// Decimal degrees to D.MMSS, the inverse of dms_read.
+extended dms_write(extended x)
+{
+    const extended sign = x < 0 ? -1.0L : 1.0L;
+    const extended a = std::fabs(x);
+    const extended d = std::trunc(a);
+    const extended t = (a - d) * 60.0L;
+    const extended m = std::trunc(t);
+    const extended u = (t - m) * 60.0L;
+    return ((m / 100.0L + d) + u / 10000.0L) * sign;
+}
+
+struct function_case {
+    std::string_view name, function;
+    std::int32_t unit;
+    extended x, expected;
+    int ulps;
+};
+
+std::string trace(const function_case& c)
+{
+    std::ostringstream out;
+    out << c.name << ": " << c.function << "(" << show(c.x) << "), angle unit " << c.unit;
+    return out.str();
+}
+
+// Calls apply_function on a fresh engine in the given unit and checks it succeeded silently.
+void expect_function(const function_case& c)
+{
+    cad_cal::Engine engine;
+    std::vector<std::string> messages;
+    engine.set_message_handler([&messages](const std::string& m) { messages.push_back(m); });
+    engine.angle_unit = c.unit;
+    const extended got = engine.apply_function(std::string(c.function), c.x);
+    EXPECT_FALSE(engine.engine_failed);
+    EXPECT_TRUE(messages.empty()) << "message: " << messages.front();
+    EXPECT_TRUE(c.ulps == 0 ? same_value(got, c.expected) : within_ulps(got, c.expected, c.ulps));
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(functions, trigonometry_converts_angles_in_the_stated_order)
+{
+    const function_case cases[] = {
+        {"sine_degrees", "SIN", degrees, 30.0L, std::sin(to_radians(30.0L, degrees)), 2},
+        {"sine_radians", "SIN", radians, 30.0L, std::sin(30.0L), 2},
+        {"sine_gradians", "SIN", gradians, 50.0L, std::sin(to_radians(50.0L, gradians)), 2},
+        {"sine_unknown_unit_is_radians", "SIN", unknown_unit, 30.0L, std::sin(30.0L), 2},
+        {"cosine_degrees", "COS", degrees, 60.0L, std::cos(to_radians(60.0L, degrees)), 2},
+        {"cosine_radians", "COS", radians, 1.0L, std::cos(1.0L), 2},
+        {"cosine_gradians_right_angle", "COS", gradians, 100.0L, std::cos(to_radians(100.0L, gradians)), 2},
+        {"cosine_degrees_right_angle", "COS", degrees, 90.0L, std::cos(to_radians(90.0L, degrees)), 2},
+        {"tangent_degrees", "TAN", degrees, 45.0L, tangent(45.0L, degrees), 2},
+        {"tangent_half_turn", "TAN", degrees, 180.0L, tangent(180.0L, degrees), 2},
+        {"tangent_near_right_angle", "TAN", degrees, 89.9L, tangent(89.9L, degrees), 2},
+        {"tangent_gradians", "TAN", gradians, 50.0L, tangent(50.0L, gradians), 2},
+        {"tangent_gradians_half_turn", "TAN", gradians, 200.0L, tangent(200.0L, gradians), 2},
+        {"tangent_radians", "TAN", radians, 1.0L, tangent(1.0L, radians), 2},
+        // In radians nothing is a zero cosine: 90 and pi/2 are ordinary arguments.
+        {"tangent_radians_ninety", "TAN", radians, 90.0L, tangent(90.0L, radians), 2},
+        {"tangent_radians_half_pi", "TAN", radians, pi / 2.0L, tangent(pi / 2.0L, radians), 2},
+        {"arc_tangent_degrees", "ATAN", degrees, 1.0L, from_radians(std::atan(1.0L), degrees), 2},
+        {"arc_tangent_radians", "ATAN", radians, 1.0L, std::atan(1.0L), 2},
+        {"arc_tangent_gradians", "ATAN", gradians, 1.0L, from_radians(std::atan(1.0L), gradians), 2},
+        {"arc_sine_degrees", "ASIN", degrees, 1.0L, from_radians(std::asin(1.0L), degrees), 2},
+        {"arc_sine_radians", "ASIN", radians, 1.0L, std::asin(1.0L), 2},
+        {"arc_sine_gradians", "ASIN", gradians, 1.0L, from_radians(std::asin(1.0L), gradians), 2},
+        {"arc_sine_unknown_unit_is_radians", "ASIN", unknown_unit, 0.5L, std::asin(0.5L), 2},
+        {"arc_sine_negative_gradians", "ASIN", gradians, -1.0L, from_radians(std::asin(-1.0L), gradians), 2},
+        {"arc_sine_outside_domain", "ASIN", degrees, 2.0L, nan, 0},
+        {"arc_cosine_degrees", "ACOS", degrees, 0.5L, from_radians(std::acos(0.5L), degrees), 2},
+        {"arc_cosine_radians", "ACOS", radians, -1.0L, std::acos(-1.0L), 2},
+        {"arc_cosine_outside_domain", "ACOS", radians, 2.0L, nan, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(trace(c));
+        expect_function(c);
+    }
+}
+
+TEST(functions, exact_angles_come_out_to_the_last_bit)
+{
+    const function_case cases[] = {
+        {"sine_of_thirty_degrees_is_a_half", "SIN", degrees, 30.0L, 0.5L, 2},
+        {"arc_sine_of_one_in_degrees", "ASIN", degrees, 1.0L, 90.0L, 2},
+        {"arc_sine_of_one_in_radians", "ASIN", radians, 1.0L, pi / 2.0L, 2},
+        {"arc_sine_of_one_in_gradians", "ASIN", gradians, 1.0L, 100.0L, 2},
+        {"arc_tangent_of_one_in_degrees", "ATAN", degrees, 1.0L, 45.0L, 2},
+        {"arc_cosine_of_half_in_degrees", "ACOS", degrees, 0.5L, 60.0L, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(trace(c));
+        expect_function(c);
+    }
+}
+
+TEST(functions, right_angle_cosine_is_tiny_but_not_zero)
+{
+    for (const std::int32_t unit : {degrees, gradians}) {
+        const extended right_angle = unit == degrees ? 90.0L : 100.0L;
+        SCOPED_TRACE("angle unit " + std::to_string(unit));
+        cad_cal::Engine engine;
+        engine.angle_unit = unit;
+        const extended got = engine.apply_function("cos", right_angle);
+        EXPECT_FALSE(engine.engine_failed);
+        EXPECT_LT(std::fabs(got), 1e-19L) << show(got);
+        EXPECT_NE(got, 0.0L);
+    }
+}
+
+TEST(functions, algebraic_and_exponential_functions)
+{
+    const function_case cases[] = {
+        {"square", "SQR", degrees, 3.0L, 9.0L, 0},
+        {"square_of_negative", "SQR", degrees, -1.5L, 2.25L, 0},
+        {"square_root", "SQRT", degrees, 16.0L, 4.0L, 0},
+        {"square_root_of_two", "SQRT", degrees, 2.0L, std::sqrt(2.0L), 0},
+        {"square_root_of_zero", "SQRT", degrees, 0.0L, 0.0L, 0},
+        {"absolute_value", "ABS", degrees, -2.5L, 2.5L, 0},
+        {"absolute_value_of_infinity", "ABS", degrees, -inf, inf, 0},
+        {"natural_log", "LN", degrees, 10.0L, std::log(10.0L), 2},
+        {"natural_log_of_zero", "LN", degrees, 0.0L, -inf, 0},
+        {"natural_log_of_negative", "LN", degrees, -1.0L, nan, 0},
+        {"e_to_one", "POWE", degrees, 1.0L, std::exp(1.0L), 2},
+        {"e_to_minus_one", "POWE", degrees, -1.0L, std::exp(-1.0L), 2},
+        {"e_overflow", "POWE", degrees, 100000.0L, inf, 0},
+        {"cube", "CUBE", degrees, -2.0L, -8.0L, 0},
+        {"cube_of_fraction", "CUBE", degrees, 1.5L, 3.375L, 0},
+        {"cube_root", "CUBEROOT", degrees, 27.0L, 3.0L, 4},
+        {"cube_root_of_two", "CUBEROOT", degrees, 2.0L, std::exp((1.0L / 3.0L) * std::log(2.0L)), 2},
+        {"cube_root_of_zero", "CUBEROOT", degrees, 0.0L, 0.0L, 0},
+        // Negative numbers have a real cube root.
+        {"cube_root_of_minus_eight", "CUBEROOT", degrees, -8.0L, -2.0L, 4},
+        {"cube_root_of_minus_twenty_seven", "CUBEROOT", degrees, -27.0L, -3.0L, 4},
+        {"common_log", "LOG", degrees, 100.0L, 2.0L, 0},
+        {"common_log_of_two", "LOG", degrees, 2.0L, std::log10(2.0L), 2},
+        {"ten_to_three", "POWTEN", degrees, 3.0L, 1000.0L, 0},
+        {"ten_to_minus_two", "POWTEN", degrees, -2.0L, 1.0L / 100.0L, 0},
+        {"ten_to_fraction", "POWTEN", degrees, 0.5L, std::exp(0.5L * std::log(10.0L)), 2},
+        {"ten_overflow", "POWTEN", degrees, 5000.0L, inf, 0},
+        {"hyperbolic_sine", "SINH", degrees, 1.0L, std::sinh(1.0L), 2},
+        {"hyperbolic_sine_overflow", "SINH", degrees, 20000.0L, inf, 0},
+        // The hyperbolic functions never convert angles.
+        {"hyperbolic_cosine", "COSH", degrees, 1.0L, std::cosh(1.0L), 2},
+        {"hyperbolic_tangent", "TANH", gradians, 0.5L, std::tanh(0.5L), 2},
+        {"inverse_hyperbolic_sine", "ASINH", degrees, 1.0L, std::asinh(1.0L), 2},
+        {"inverse_hyperbolic_cosine", "ACOSH", degrees, 2.0L, std::acosh(2.0L), 2},
+        {"inverse_hyperbolic_cosine_below_one", "ACOSH", degrees, 0.5L, nan, 0},
+        {"inverse_hyperbolic_tangent", "ATANH", degrees, 0.5L, std::atanh(0.5L), 2},
+        {"inverse_hyperbolic_tangent_at_one", "ATANH", degrees, 1.0L, inf, 0},
+        {"inverse_hyperbolic_tangent_beyond_one", "ATANH", degrees, 2.0L, nan, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(trace(c));
+        expect_function(c);
+    }
+}
+
+TEST(functions, factorial_of_the_rounded_argument)
+{
+    const function_case cases[] = {
+        {"five", "FACT", degrees, 5.0L, 120.0L, 0},
+        {"tie_rounds_down_to_even", "FACT", degrees, 2.5L, 2.0L, 0},
+        {"tie_rounds_up_to_even", "FACT", degrees, 3.5L, 24.0L, 0},
+        {"zero", "FACT", degrees, 0.0L, 1.0L, 0},
+        {"one", "FACT", degrees, 1.0L, 1.0L, 0},
+        {"negative", "FACT", degrees, -3.0L, 1.0L, 0},
+        {"twenty", "FACT", degrees, 20.0L, 2432902008176640000.0L, 0},
+        // Still exact in 64 significant bits.
+        {"twenty_five", "FACT", degrees, 25.0L, 15511210043330985984000000.0L, 0},
+        {"hundred", "FACT", degrees, 100.0L, running_factorial(100), 0},
+        {"largest_finite", "FACT", degrees, 1754.0L, running_factorial(1754), 0},
+        {"largest_finite_by_tie", "FACT", degrees, 1754.5L, running_factorial(1754), 0},
+        {"first_overflow", "FACT", degrees, 1755.0L, inf, 0},
+        {"large", "FACT", degrees, 1e6L, inf, 0},
+        // Beyond 32 bits: infinity above, 1 below, NaN stays NaN.
+        {"beyond_32_bits", "FACT", degrees, 3e9L, inf, 0},
+        {"huge", "FACT", degrees, 1e30L, inf, 0},
+        {"infinity", "FACT", degrees, inf, inf, 0},
+        {"negative_beyond_32_bits", "FACT", degrees, -3e9L, 1.0L, 0},
+        {"negative_infinity", "FACT", degrees, -inf, 1.0L, 0},
+        {"nan", "FACT", degrees, nan, nan, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(trace(c));
+        expect_function(c);
+    }
+}
+
+TEST(functions, int_rounds_to_even_and_frac_truncates)
+{
+    const function_case cases[] = {
+        {"int_tie_down", "INT", degrees, 2.5L, 2.0L, 0},
+        {"int_tie_up", "INT", degrees, 3.5L, 4.0L, 0},
+        {"int_negative_rounds_to_nearest", "INT", degrees, -2.7L, -3.0L, 0},
+        {"int_negative_tie", "INT", degrees, -2.5L, -2.0L, 0},
+        {"int_large_tie", "INT", degrees, two_pow_62 + 0.5L, two_pow_62, 0},
+        // Beyond 64 bits the value is already whole and comes back as it is.
+        {"int_two_pow_63", "INT", degrees, two_pow_63, two_pow_63, 0},
+        {"int_huge", "INT", degrees, 1e30L, 1e30L, 0},
+        {"int_huge_negative", "INT", degrees, -1e30L, -1e30L, 0},
+        {"int_infinity", "INT", degrees, inf, inf, 0},
+        {"int_negative_infinity", "INT", degrees, -inf, -inf, 0},
+        {"int_nan", "INT", degrees, nan, nan, 0},
+        {"frac_negative_keeps_sign", "FRAC", degrees, -2.75L, -0.75L, 0},
+        {"frac_positive", "FRAC", degrees, 2.75L, 0.75L, 0},
+        {"frac_whole", "FRAC", degrees, 5.0L, 0.0L, 0},
+        {"frac_huge", "FRAC", degrees, 1e30L, 0.0L, 0},
+        {"frac_below_one", "FRAC", degrees, -0.5L, -0.5L, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(trace(c));
+        expect_function(c);
+    }
+}
+
+TEST(functions, degree_minute_second_conversions)
+{
+    const function_case cases[] = {
+        {"deg_half", "DEG", degrees, 30.5L, dms_read(30.5L), 1},
+        {"deg_negative", "DEG", degrees, -30.5L, dms_read(-30.5L), 1},
+        // 30.3 is held just below its decimal value: 29 minutes and 100 seconds.
+        {"deg_inexact_minutes", "DEG", degrees, 30.3L, dms_read(30.3L), 1},
+        {"deg_with_seconds", "DEG", degrees, 12.3456L, dms_read(12.3456L), 1},
+        {"deg_zero", "DEG", degrees, 0.0L, 0.0L, 0},
+        // Degrees times 10000 no longer fit 32 bits from 214749 on.
+        {"deg_beyond_32_bit_product", "DEG", degrees, 214749.5L, dms_read(214749.5L), 1},
+        {"deg_inexact_beyond_32_bit_product", "DEG", degrees, 214749.3L, dms_read(214749.3L), 1},
+        {"deg_degrees_beyond_32_bits", "DEG", degrees, 3e9L + 0.5L, dms_read(3e9L + 0.5L), 1},
+        {"deg_huge", "DEG", degrees, 1e20L, 1e20L, 0},
+        {"dms_half", "DMS", degrees, 30.5L, dms_write(30.5L), 1},
+        {"dms_negative", "DMS", degrees, -30.5L, dms_write(-30.5L), 1},
+        // 17 minutes and 60 seconds.
+        {"dms_inexact_minutes", "DMS", degrees, 30.3L, dms_write(30.3L), 1},
+        {"dms_third", "DMS", degrees, 10.0L + 1.0L / 3.0L, dms_write(10.0L + 1.0L / 3.0L), 1},
+        {"dms_degrees_beyond_32_bits", "DMS", degrees, 3e9L + 0.75L, dms_write(3e9L + 0.75L), 1},
+        {"dms_huge", "DMS", degrees, 1e20L, 1e20L, 0},
+        // Plain numbers: the angle unit does not matter.
+        {"deg_in_radians", "DEG", radians, 30.5L, dms_read(30.5L), 1},
+        {"dms_in_gradians", "DMS", gradians, 30.5L, dms_write(30.5L), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(trace(c));
+        expect_function(c);
+    }
+}
+
+TEST(functions, degree_minute_second_conversions_mean_what_they_say)
+{
+    struct decimal_case {
+        std::string_view name, function;
+        extended x, about;
+    };
+    const decimal_case cases[] = {
+        {"thirty_degrees_thirty_minutes_to_decimal", "DEG", 30.5L, 30.0L + 50.0L / 60.0L},
+        {"negative_to_decimal", "DEG", -30.5L, -(30.0L + 50.0L / 60.0L)},
+        {"twenty_nine_minutes_hundred_seconds", "DEG", 30.3L, 30.0L + 29.0L / 60.0L + 100.0L / 3600.0L},
+        {"large_degrees_to_decimal", "DEG", 214749.5L, 214749.0L + 50.0L / 60.0L},
+        {"half_degree_is_thirty_minutes", "DMS", 30.5L, 30.3L},
+        {"seventeen_minutes_sixty_seconds", "DMS", 30.3L, 30.176L},
+        {"large_degrees_to_minutes", "DMS", 3e9L + 0.75L, 3e9L + 0.45L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + std::string(c.function) + "(" + show(c.x) + ")");
+        cad_cal::Engine engine;
+        const extended got = engine.apply_function(std::string(c.function), c.x);
+        EXPECT_FALSE(engine.engine_failed);
+        EXPECT_TRUE(near_decimal(got, c.about));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Names and failures
+
+TEST(functions, names_match_in_any_letter_case)
+{
+    const function_case cases[] = {
+        {"lower_case", "sin", degrees, 30.0L, std::sin(to_radians(30.0L, degrees)), 2},
+        {"capitalised", "Sin", degrees, 30.0L, std::sin(to_radians(30.0L, degrees)), 2},
+        {"mixed_case", "sIN", degrees, 30.0L, std::sin(to_radians(30.0L, degrees)), 2},
+        {"long_name_lower_case", "cubeRoot", degrees, 27.0L, 3.0L, 4},
+        {"four_letter_e_power", "powe", degrees, 1.0L, std::exp(1.0L), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(trace(c));
+        expect_function(c);
+    }
+}
+
+struct function_failure_case {
+    std::string_view name, function;
+    std::int32_t unit;
+    extended x;
+    std::string message;
+};
+
+TEST(functions, failures_report_their_message_and_return_zero)
+{
+    const std::string unknown(unknown_function);
+    const function_failure_case cases[] = {
+        // The name in the table is POWE; POWER is no function.
+        {"power_is_not_a_name", "power", degrees, 2.0L, unknown + "POWER"},
+        {"unknown_name_upper_cased", "foo", degrees, 1.0L, unknown + "FOO"},
+        {"name_with_digit", "sin2", degrees, 1.0L, unknown + "SIN2"},
+        {"log_ten_is_not_a_name", "log10", degrees, 1.0L, unknown + "LOG10"},
+        {"blank_is_part_of_the_name", " sin", degrees, 1.0L, unknown + " SIN"},
+        {"empty_name", "", degrees, 1.0L, unknown},
+        // Only ASCII letters change case.
+        {"non_ascii_kept", "sin中", degrees, 1.0L, unknown + "SIN中"},
+        {"long_name_cut_to_16", "abcdefghijklmnopqrst", degrees, 1.0L, unknown + "ABCDEFGHIJKLMNOP"},
+        {"square_root_of_negative", "SQRT", degrees, -4.0L, std::string(calculation_failed)},
+        {"square_root_of_nan", "SQRT", degrees, nan, std::string(calculation_failed)},
+        {"square_root_of_negative_infinity", "SQRT", degrees, -inf, std::string(calculation_failed)},
+        {"log_of_zero", "LOG", degrees, 0.0L, std::string(invalid_input)},
+        {"log_of_negative", "LOG", degrees, -1.0L, std::string(invalid_input)},
+        {"log_of_nan", "LOG", degrees, nan, std::string(invalid_input)},
+        // An odd multiple of a right angle has a zero cosine, whatever the rounding of pi.
+        {"tangent_of_right_angle", "TAN", degrees, 90.0L, std::string(division_by_zero)},
+        {"tangent_of_negative_right_angle", "TAN", degrees, -90.0L, std::string(division_by_zero)},
+        {"tangent_of_three_right_angles", "TAN", degrees, 270.0L, std::string(division_by_zero)},
+        {"tangent_of_five_right_angles", "TAN", degrees, 450.0L, std::string(division_by_zero)},
+        {"tangent_of_large_odd_multiple", "TAN", degrees, 900090.0L, std::string(division_by_zero)},
+        {"tangent_of_right_angle_gradians", "TAN", gradians, 100.0L, std::string(division_by_zero)},
+        {"tangent_of_negative_three_right_angles_gradians", "TAN", gradians, -300.0L,
+         std::string(division_by_zero)},
+        {"tangent_of_five_right_angles_gradians", "TAN", gradians, 500.0L, std::string(division_by_zero)},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream where;
+        where << c.name << ": \"" << c.function << "\"(" << show(c.x) << "), angle unit " << c.unit;
+        SCOPED_TRACE(where.str());
+        cad_cal::Engine engine;
+        std::vector<std::string> messages;
+        engine.set_message_handler([&messages](const std::string& m) { messages.push_back(m); });
+        engine.angle_unit = c.unit;
+        const extended got = engine.apply_function(std::string(c.function), c.x);
+        EXPECT_TRUE(engine.engine_failed);
+        EXPECT_TRUE(same_value(got, 0.0L));
+        EXPECT_EQ(messages, std::vector<std::string>{c.message});
+    }
+}
+
+TEST(functions, no_domain_check_means_no_failure)
+{
+    // Out-of-domain arguments give NaN or an infinity without any message.
+    const function_case cases[] = {
+        {"arc_sine_of_two", "ASIN", degrees, 2.0L, nan, 0},
+        {"natural_log_of_zero", "LN", degrees, 0.0L, -inf, 0},
+        {"sine_of_nan", "SIN", degrees, nan, nan, 0},
+        {"tangent_of_nan", "TAN", degrees, nan, nan, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(trace(c));
+        expect_function(c);
+    }
+}
+
+TEST(functions, each_call_clears_the_failure_flag_first)
+{
+    cad_cal::Engine engine;
+    engine.engine_failed = true;
+    EXPECT_TRUE(same_value(engine.apply_function("sqr", 3.0L), 9.0L));
+    EXPECT_FALSE(engine.engine_failed);
+
+    EXPECT_TRUE(same_value(engine.apply_function("sqrt", -1.0L), 0.0L));
+    EXPECT_TRUE(engine.engine_failed);
+    EXPECT_TRUE(same_value(engine.apply_function("abs", -1.0L), 1.0L));
+    EXPECT_FALSE(engine.engine_failed);
+}
+
+// ---------------------------------------------------------------------------
+// Function calls inside expressions
+
+struct expression_case {
+    std::string_view name, text;
+    std::int32_t unit;
+    extended expected;
+    int ulps;
+};
+
+TEST(function_calls, are_evaluated_inside_expressions)
+{
+    const extended sin30 = std::sin(to_radians(30.0L, degrees));
+    const expression_case cases[] = {
+        {"call", "sin(30)", degrees, sin30, 2},
+        {"upper_case_call", "SIN(30)", degrees, sin30, 2},
+        {"capitalised_call", "Sqrt(16)", degrees, 4.0L, 0},
+        {"missing_closing_parenthesis", "sin(30", degrees, sin30, 2},
+        {"argument_with_leading_minus", "sin(-30)", degrees, std::sin(to_radians(-30.0L, degrees)), 2},
+        {"argument_with_leading_plus", "sin(+30)", degrees, sin30, 2},
+        {"negative_argument", "cuberoot(-8)", degrees, -2.0L, 4},
+        {"radians", "sin(30)", radians, std::sin(30.0L), 2},
+        {"gradians", "cos(50)", gradians, std::cos(to_radians(50.0L, gradians)), 2},
+        {"arc_function_in_degrees", "asin(1)", degrees, from_radians(std::asin(1.0L), degrees), 2},
+        {"call_in_product", "2*sqrt(9)", degrees, 6.0L, 0},
+        {"call_then_operator", "fact(5)+1", degrees, 121.0L, 0},
+        {"negated_call", "-sqrt(4)", degrees, -2.0L, 0},
+        {"nested_calls", "sqrt(sqrt(16))", degrees, 2.0L, 0},
+        {"parentheses_inside_argument", "abs((0-2)*(3))", degrees, 6.0L, 0},
+        {"double_parentheses", "sqrt((1+3))", degrees, 2.0L, 0},
+        {"argument_with_word_operator", "abs(7 mod 2)", degrees, 1.0L, 0},
+        {"two_calls", "int(2.5)+frac(2.75)", degrees, 2.75L, 0},
+        {"call_raised_to_power", "sqrt(4)^3", degrees, 8.0L, 0},
+        // A number right after a call is dropped: the call's value is the result.
+        {"number_after_call_is_dropped", "sin(30)2", degrees, sin30, 2},
+        {"number_after_call_then_sum", "sin(30)2+1", degrees, sin30 + 1.0L, 2},
+        {"e_power", "powe(1)", degrees, std::exp(1.0L), 2},
+        {"ten_power", "powten(3)", degrees, 1000.0L, 0},
+        {"unit_free_hyperbolic", "sinh(1)", degrees, std::sinh(1.0L), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": text \"" + std::string(c.text) + "\", angle unit " +
+                     std::to_string(c.unit));
+        cad_cal::Engine engine;
+        std::vector<std::string> messages;
+        engine.set_message_handler([&messages](const std::string& m) { messages.push_back(m); });
+        engine.angle_unit = c.unit;
+        extended value = 0;
+        ASSERT_TRUE(engine.evaluate_expression(std::string(c.text), value))
+            << (messages.empty() ? "no message" : messages.back());
+        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(c.ulps == 0 ? same_value(value, c.expected) : within_ulps(value, c.expected, c.ulps));
+    }
+}
+
+TEST(function_calls, failures_inside_expressions)
+{
+    const std::string unknown(unknown_function);
+    struct call_failure_case {
+        std::string_view name, text;
+        std::string message;
+    };
+    const call_failure_case cases[] = {
+        {"power_is_not_a_name", "power(2)", unknown + "POWER"},
+        {"name_then_parenthesis_is_a_call", "x(2)", unknown + "X"},
+        {"empty_argument", "sin()", std::string(calculation_failed)},
+        {"undefined_variable_as_argument", "sin(x)", std::string(calculation_failed)},
+        {"negative_square_root", "sqrt(-4)", std::string(calculation_failed)},
+        {"log_of_zero", "log(0)", std::string(invalid_input)},
+        {"tangent_of_right_angle", "tan(90)", std::string(division_by_zero)},
+        {"tangent_of_right_angle_in_sum", "1+tan(270)", std::string(division_by_zero)},
+        {"failing_argument", "sin(1/0)", std::string(division_by_zero)},
+        {"failing_inner_call", "abs(sqrt(-1))+1", std::string(calculation_failed)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": text \"" + std::string(c.text) + "\"");
+        cad_cal::Engine engine;
+        std::vector<std::string> messages;
+        engine.set_message_handler([&messages](const std::string& m) { messages.push_back(m); });
+        extended value = 0;
+        EXPECT_FALSE(engine.evaluate_expression(std::string(c.text), value)) << "value " << show(value);
+        EXPECT_TRUE(engine.engine_failed);
+        EXPECT_EQ(messages, std::vector<std::string>{c.message});
+    }
+}
+
+TEST(function_calls, unreadable_argument_fails_silently)
+{
+    cad_cal::Engine engine;
+    std::vector<std::string> messages;
+    engine.set_message_handler([&messages](const std::string& m) { messages.push_back(m); });
+    extended value = 0;
+    EXPECT_FALSE(engine.evaluate_expression("sin(2pi)", value));
+    EXPECT_TRUE(engine.engine_failed);
+    EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The keypad's internal state after key sequences: the entry state code, whether the
+// entry stands for a result, the expression backup and the engine's last operation.
+// What the two lines show is checked through the real window in the window tests.
+
+#include "keypad_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace {
+
+struct state_case {
+    std::string_view name;
+    std::string_view keys;
+    entry_state state;
+    bool entry_is_result;
+};
+
+constexpr state_case state_cases[] = {
+    {"start_up_is_ready", "", entry_state::state_ready, true},
+    {"digits_type", "12", entry_state::state_typing, false},
+    {"point_types_and_keeps_result_flag", ".", entry_state::state_typing, true},
+    {"operator_key", "12 +", entry_state::state_operator, false},
+    {"open_parenthesis_is_ready", "2 * (", entry_state::state_ready, false},
+    {"inner_close_is_ready", "( ( 2 )", entry_state::state_ready, false},
+    {"final_close_is_a_result", "( 2 )", entry_state::state_ready, true},
+    {"equals", "1 + 2 =", entry_state::state_result, true},
+    {"failed_equals_is_still_result", "1 / 0 =", entry_state::state_result, false},
+    {"function_key", "9 sqrt", entry_state::state_function, true},
+    {"failed_log_keeps_the_state", "0 log", entry_state::state_typing, false},
+    {"inv_key_that_fails_sets_function_first", "90 tan", entry_state::state_function, false},
+    {"pi_is_a_constant", "pi", entry_state::state_constant, false},
+    {"reciprocal_of_typed_number_is_a_pending_constant", "4 1/x", entry_state::state_constant, false},
+    {"reciprocal_of_a_call_records_itself", "2 + 9 sqrt 1/x", entry_state::state_function, true},
+    {"clear_resets", "1 + 2 c", entry_state::state_ready, true},
+    {"backspace_ce_neg_exp_keep_the_state", "1 + 5 neg ce exp", entry_state::state_typing, false},
+    {"failed_intermediate_value_is_a_result", "5 / 0 +", entry_state::state_result, false},
+};
+
+class keypad_state : public ::testing::TestWithParam<state_case> {};
+
+TEST_P(keypad_state, entry_state_and_result_flag_follow_the_keys)
+{
+    const state_case& row = GetParam();
+    keypad_driver calc;
+    calc.press(row.keys);
+    EXPECT_EQ(static_cast<int>(calc.keypad.input_state()), static_cast<int>(row.state)) << row.keys;
+    EXPECT_EQ(calc.keypad.entry_is_result(), row.entry_is_result) << row.keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(sequences, keypad_state, ::testing::ValuesIn(state_cases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(keypad_memory_of_operations, equals_records_the_result_and_the_engine_operation)
+{
+    keypad_driver calc;
+    calc.press("12 + 3 * 2 =");
+    EXPECT_EQ(calc.keypad.last_result(), 18.0L);
+    EXPECT_EQ(calc.engine.last_operator, '+');
+    EXPECT_EQ(calc.engine.last_operand, 6.0L);
+    EXPECT_EQ(calc.keypad.last_op(), '=');
+    calc.press("=");
+    EXPECT_EQ(calc.display.input, "24");
+    EXPECT_EQ(calc.keypad.last_result(), 24.0L);
+    calc.press("c");
+    EXPECT_EQ(calc.engine.last_operator, ' ');
+    EXPECT_EQ(calc.engine.last_operand, 0.0L);
+    EXPECT_EQ(calc.keypad.last_result(), 0.0L);
+    calc.press("=");
+    EXPECT_EQ(calc.display.input, "0") << "a repeat after C has nothing to repeat";
+}
+
+TEST(keypad_memory_of_operations, repeated_division_by_zero_shows_the_box_and_changes_nothing)
+{
+    keypad_driver calc;
+    // The failed reciprocal leaves the engine's last operation as division by 0 and
+    // the expression empty, so "=" repeats that division.
+    calc.press("0 1/x");
+    EXPECT_EQ(calc.display.input, "除数不能为零...");
+    calc.press("=");
+    ASSERT_EQ(calc.display.boxes.size(), 1U);
+    EXPECT_EQ(calc.display.boxes[0].text, "除数不能为零...");
+    EXPECT_EQ(calc.display.boxes[0].caption, "计算失败");
+    EXPECT_EQ(calc.display.input, "除数不能为零...");
+    EXPECT_EQ(calc.keypad.last_result(), 0.0L);
+}
+
+TEST(keypad_expression_backup, a_digit_after_a_chain_of_functions_removes_the_whole_chain)
+{
+    keypad_driver calc;
+    calc.press("2 + 9 sqrt sqrt sqrt");
+    EXPECT_EQ(calc.display.expr, " 2 + sqrt(sqrt(sqrt(9)))");
+    EXPECT_EQ(calc.keypad.expr_backup(), " 2 +");
+    EXPECT_EQ(calc.keypad.record(), entry_record::appended_call);
+    calc.press("4");
+    EXPECT_EQ(calc.display.expr, " 2 +");
+    calc.press("=");
+    EXPECT_EQ(calc.display.input, "6");
+}
+
+TEST(keypad_expression_backup, a_chain_starting_on_an_exponent_entry_stays_one_call)
+{
+    keypad_driver calc;
+    calc.press("2 + 1 exp 3 log");
+    EXPECT_EQ(calc.display.expr, " 2 + log(1e+3)");
+    EXPECT_EQ(calc.display.input, "3");
+    calc.press("sqr");
+    EXPECT_EQ(calc.display.input, "9");
+    EXPECT_EQ(calc.display.expr, " 2 + sqr(log(1e+3))");
+    calc.press("=");
+    EXPECT_EQ(calc.display.input, "11");
+}
+
+TEST(keypad_failures, a_failed_intermediate_value_leaves_the_expression_as_it_was)
+{
+    keypad_driver calc;
+    calc.press("5 / 0 +");
+    EXPECT_EQ(calc.display.input, "除数不能为零...");
+    EXPECT_EQ(calc.keypad.expr_text(), " 5 /");
+    calc.press("3 =");
+    EXPECT_EQ(calc.display.input, "1.66666666666666667");
+}
+
+TEST(keypad_failures, an_overflowing_intermediate_value_in_scientific_form_stops_the_key)
+{
+    keypad_driver calc;
+    calc.press("fe 10 ^ 5000 +");
+    EXPECT_EQ(calc.display.input, "数据溢出...");
+    EXPECT_EQ(calc.keypad.expr_text(), " 10 ^");
+    EXPECT_EQ(calc.keypad.input_state(), entry_state::state_result);
+    calc.press("3 =");
+    EXPECT_EQ(calc.display.input, "1e+003");
+}
+
+TEST(keypad_failures, an_overflowing_intermediate_value_in_fixed_form_is_shown_as_the_value)
+{
+    keypad_driver calc;
+    calc.press("10 ^ 5000 +");
+    EXPECT_EQ(calc.display.input, "数据溢出...");
+    EXPECT_EQ(calc.display.expr, " 10 ^ 5000 +");
+    EXPECT_EQ(calc.keypad.input_state(), entry_state::state_operator);
+}
+
+TEST(keypad_failures, fe_on_an_unreadable_entry_throws_after_switching)
+{
+    keypad_driver calc;
+    calc.press("0 log");
+    EXPECT_THROW(calc.keypad.fe_key(), cad_cal::conversion_error);
+    EXPECT_TRUE(calc.keypad.fe_mode());
+    EXPECT_TRUE(calc.display.fe_on);
+    EXPECT_EQ(calc.display.input, "无效输入...");
+}
+
+TEST(keypad_entry, backspace_never_cuts_a_character_in_two)
+{
+    keypad_driver calc;
+    calc.press("0 log");  // the message stays while typing continues on it
+    calc.press("7 bs bs bs bs");
+    EXPECT_EQ(calc.display.input, "无效输入");
+    calc.press("bs");
+    EXPECT_EQ(calc.display.input, "无效输");
+}
+
+TEST(keypad_entry, reciprocal_of_a_negative_entry_is_negative)
+{
+    keypad_driver calc;
+    calc.press("5 neg 1/x");
+    EXPECT_EQ(calc.display.input, "-0.2");
+}
+
+}  // namespace
