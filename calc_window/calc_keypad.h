@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+class memory_register;
+
 // The entry state; the numeric codes are part of the behaviour other panels share.
 enum class entry_state : std::uint8_t {
     state_ready = 0,     // nothing typed: the next digit starts a new entry
@@ -72,6 +74,14 @@ public:
     void reciprocal_key();
     void angle_unit_key(std::int32_t unit);
 
+    // Memory keys of this panel, on the register both panels share. MS, M+ and M-
+    // throw cad_cal::conversion_error for an entry that is no number.
+    void mc_key(memory_register& memory);
+    void ms_key(memory_register& memory);
+    void m_plus_key(memory_register& memory);
+    void m_minus_key(memory_register& memory);
+    void mr_key(const memory_register& memory);
+
     // The engine's messages arrive here: they replace the entry.
     void show_message(std::string_view text);
 
@@ -105,6 +115,7 @@ private:
     [[nodiscard]] bool repeat_operation(char op, cad_cal::extended a, cad_cal::extended b,
                                         cad_cal::extended& value);
     void evaluate_whole_expression();
+    void keep_entry_as_operand();
 
     cad_cal::Engine& engine_;
     calc_display& display_;

@@ -72,7 +72,7 @@ public:
     // the message, leaves engine_failed set and returns 0.
     extended apply_function(const std::string& name, extended x);
 
-    // The defined variables, newest first.
+    // The defined variables in order of definition; a redefinition keeps its place.
     [[nodiscard]] const std::vector<TVariable>& variables() const noexcept { return variable_list_; }
 
     bool engine_failed = false;
@@ -108,7 +108,8 @@ private:
     workspace& workspace_at(int depth);
 
     std::function<void(const std::string&)> message_handler_;
-    // Newest first, as the list is walked; a definition of a known name changes its entry.
+    // In order of definition and searched from the newest; names are unique ignoring
+    // letter case, since a definition of a known name changes its entry.
     std::vector<TVariable> variable_list_;
     // Nesting of evaluate_expression inside one top-level call.
     int nesting_depth_ = 0;

@@ -7,11 +7,21 @@
 
 namespace cad_cal {
 
+namespace {
+bool same_name(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (ascii_upper_char(a[i]) != ascii_upper_char(b[i])) return false;
+    }
+    return true;
+}
+}  // namespace
+
 TVariable* Engine::find_variable(std::string_view name)
 {
-    const std::string key = ascii_upper(name);
     for (auto it = variable_list_.rbegin(); it != variable_list_.rend(); ++it) {
-        if (ascii_upper(it->name) == key) return &*it;
+        if (same_name(it->name, name)) return &*it;
     }
     return nullptr;
 }

@@ -214,6 +214,7 @@ TEST(evaluation, overflow_and_undefined_results_are_values_not_failures)
         {"number_underflow_is_zero", "1e-5000", 0.0L},
         {"number_underflow_is_nearest_subnormal", "1e-4950", 1e-4950L},
         {"number_near_the_top_of_the_range", "1e4932", 1e4932L},
+        {"exponent_beyond_any_integer", "1e99999999999999999999", inf},
         {"product_overflow", "1e4000*1e4000", inf},
         {"product_underflow", "1e-4000*1e-4000", 0.0L},
         {"infinity_minus_infinity", "1e5000-1e5000", nan},
@@ -315,6 +316,7 @@ TEST(evaluation, signed_exponents_belong_to_the_number)
         {"negative_exponent", "1e-5", 1e-5L},
         {"upper_case_negative_exponent", "1E-5", 1e-5L},
         {"positive_exponent", "1e+5", 1e5L},
+        {"keypad_exp_key", "5e+0", 5.0L},
         {"positive_exponent_then_sum", "1.5e+3+2", 1502.0L},
         {"keypad_scientific_form", "2e+000*3", 6.0L},
         {"reciprocal_of_small_number", "1/1e-15", 1.0L / 1e-15L},
@@ -427,6 +429,8 @@ TEST(evaluation, records_the_last_two_operand_operation)
         {"unknown_operator_is_recorded", "2*(3+4", false, '(', 7.0L},
         // An operator without both operands is never applied, so nothing is recorded for it.
         {"missing_operand_keeps_earlier_operation", "(2+3", false, '+', 3.0L},
+        // The engine's globals are shared with the nested evaluation of an argument.
+        {"operation_inside_a_function_argument", "sqrt(2+2)", true, '+', 2.0L},
         {"no_operation_keeps_initial_values", "42", true, '\0', 0.0L},
         {"failed_before_any_operation", "5+", false, '\0', 0.0L},
     };

@@ -182,6 +182,11 @@ TEST(functions, trigonometry_converts_angles_in_the_stated_order)
         {"tangent_degrees", "TAN", degrees, 45.0L, tangent(45.0L, degrees), 2},
         {"tangent_half_turn", "TAN", degrees, 180.0L, tangent(180.0L, degrees), 2},
         {"tangent_near_right_angle", "TAN", degrees, 89.9L, tangent(89.9L, degrees), 2},
+        // Only exact odd multiples of a right angle fail; their neighbours are ordinary.
+        {"tangent_just_above_right_angle", "TAN", degrees, std::nextafter(90.0L, 100.0L),
+         tangent(std::nextafter(90.0L, 100.0L), degrees), 2},
+        {"tangent_just_below_right_angle_gradians", "TAN", gradians, std::nextafter(100.0L, 0.0L),
+         tangent(std::nextafter(100.0L, 0.0L), gradians), 2},
         {"tangent_gradians", "TAN", gradians, 50.0L, tangent(50.0L, gradians), 2},
         {"tangent_gradians_half_turn", "TAN", gradians, 200.0L, tangent(200.0L, gradians), 2},
         {"tangent_radians", "TAN", radians, 1.0L, tangent(1.0L, radians), 2},

@@ -235,6 +235,8 @@ TEST(power, whole_exponents_use_exact_repeated_multiplication)
         {"two_to_sixty_four", 2.0L, 64.0L, 18446744073709551616.0L},
         {"overflow_is_infinity", 10.0L, 5000.0L, inf},
         {"largest_whole_exponent", 10.0L, 2147483647.0L, inf},
+        {"minus_one_to_largest_whole_exponent", -1.0L, 2147483647.0L, -1.0L},
+        {"minus_one_to_most_negative_whole_exponent", -1.0L, -2147483647.0L, -1.0L},
         // 1 / 2^16400: the denominator overflows first, so the result is 0.
         {"reciprocal_of_overflow_is_zero", 2.0L, -16400.0L, 0.0L},
         {"infinity_to_minus_one", inf, -1.0L, 0.0L},
@@ -274,6 +276,7 @@ TEST(power, zero_base_and_undefined_cases)
         {"negative_base_half_is_nan", -2.0L, 0.5L, nan},
         // Whole, but beyond the square-and-multiply range: the logarithm of -8 is NaN.
         {"negative_base_huge_whole_exponent_is_nan", -8.0L, 2147483648.0L, nan},
+        {"minus_one_just_beyond_whole_range_is_nan", -1.0L, 2147483648.0L, nan},
         // No shortcut for a base of one: e^(NaN * 0) is NaN.
         {"one_to_nan_is_nan", 1.0L, nan, nan},
         {"nan_base", nan, 2.0L, nan},

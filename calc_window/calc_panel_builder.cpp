@@ -1,0 +1,209 @@
+// The window's controls: where each one sits, how it looks and which handler it calls.
+// Places are pixels at 96 dpi relative to the parent; Qt scales them on dense screens.
+
+#include "Unit_calc_main.h"
+
+#include "rounded_shape.h"
+#include "qt_text.h"
+#include "switch_panel.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+
+namespace {
+
+// Header and panels wear the window's colour; the display group is lighter so the
+// two lines stand out.
+const QColor window_colour{217, 228, 241};
+const QColor display_colour{240, 248, 255};
+const QColor angle_frame_outline{128, 128, 128};
+const QColor fe_frame_outline{160, 160, 160};
+
+// Client size of the window: the header (60) above the calculator panel (233).
+constexpr int window_width = 472;
+constexpr int window_height = 293;
+
+QFont make_font(std::string_view family, int pixels, bool bold = false)
+{
+    QFont font(to_qstring(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void fill_background(QWidget* widget, const QColor& colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QWidget* flat_panel(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* panel = place(new QFrame(parent), name, left, top, width, height);
+    panel->setFrameShape(QFrame::NoFrame);
+    fill_background(panel, window_colour);
+    return panel;
+}
+
+// A display line shows its text exactly, leading blanks included: never as rich text.
+QLabel* display_label(QWidget* parent, const char* name, int left, int top, int width, int height,
+                      Qt::Alignment alignment, const QFont& font)
+{
+    auto* label = place(new QLabel(parent), name, left, top, width, height);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace
+
+void Tfm_calc_main::build_window()
+{
+    setObjectName(QStringLiteral("fm_calc_main"));
+    setWindowTitle(QStringLiteral("计算器"));
+    setFixedSize(window_width, window_height);
+    setFont(make_font("Tahoma", 11));
+    fill_background(this, window_colour);
+
+    // The calculator panel first, the header above it: later children lie on top.
+    build_calc_panel();
+    build_head();
+}
+
+void Tfm_calc_main::build_head()
+{
+    pnl_head_ = flat_panel(this, "pnl_head", 0, 0, 471, 60);
+
+    gb_show_ = place(new QGroupBox(pnl_head_), "gb_show", 9, 2, 453, 52);
+    gb_show_->setTitle(QString());
+    fill_background(gb_show_, display_colour);
+
+    lb_input_ = display_label(gb_show_, "lb_input", 22, 24, 419, 23, Qt::AlignRight | Qt::AlignVCenter,
+                              make_font("Consolas", 24));
+    lb_title_ = display_label(gb_show_, "lb_title", 3, 6, 438, 15, Qt::AlignRight | Qt::AlignTop,
+                              make_font("Consolas", 12));
+    lb_mem_ = display_label(gb_show_, "lb_mem", 6, 26, 15, 23, Qt::AlignLeft | Qt::AlignVCenter,
+                            make_font("Consolas", 16));
+}
+
+void Tfm_calc_main::build_calc_panel()
+{
+    pnl_calc_ = flat_panel(this, "pnl_calc", 0, 60, 471, 233);
+    build_angle_switches(pnl_calc_);
+    build_fe_switch(pnl_calc_);
+    build_keys(pnl_calc_);
+}
+
+void Tfm_calc_main::build_angle_switches(QWidget* panel)
+{
+    // The frame first, so that the switches lie on it.
+    place(new rounded_shape(angle_frame_outline, panel), "Shape1", 10, 2, 221, 30);
+
+    const QFont font = make_font("新宋体", 12);
+    const auto make_switch = [&](const char* name, const char* caption, int left, int width) {
+        auto* radio = place(new QRadioButton(QString::fromUtf8(caption), panel), name, left, 10, width, 17);
+        radio->setFont(font);
+        return radio;
+    };
+    rb_degree_ = make_switch("rb_degree", "度", 20, 61);
+    rb_radian_ = make_switch("rb_radian", "弧度", 94, 62);
+    rb_gradient_ = make_switch("rb_gradient", "梯度", 162, 56);
+
+    angle_switches_ = new QButtonGroup(this);
+    angle_switches_->setExclusive(true);
+    for (QRadioButton* radio : {rb_degree_, rb_radian_, rb_gradient_}) {
+        angle_switches_->addButton(radio);
+        connect(radio, &QAbstractButton::clicked, this,
+                [this, radio] { invoke_key(&Tfm_calc_main::rb_degreeClick, radio); });
+    }
+    rb_degree_->setChecked(true);
+}
+
+void Tfm_calc_main::build_fe_switch(QWidget* panel)
+{
+    place(new rounded_shape(fe_frame_outline, panel), "Shape2", 9, 192, 39, 30);
+
+    bt_f_e_ = place(new switch_panel(QStringLiteral("F-E"), panel), "bt_f_e", 11, 194, 35, 26);
+    bt_f_e_->setFont(make_font("Segoe UI Symbol", 13));
+    connect(bt_f_e_, &switch_panel::clicked, this,
+            [this] { invoke_key(&Tfm_calc_main::bt_f_eClick, bt_f_e_); });
+}
+
+void Tfm_calc_main::build_keys(QWidget* panel)
+{
+    const auto keys = calculator_keys();
+    keys_.reserve(keys.size());
+    for (const key_def& key : keys) {
+        const key_rect r = key_geometry(key);
+        auto* button = new QPushButton(to_qstring(key.caption), panel);
+        button->setObjectName(to_qstring(key.name));
+        button->setGeometry(r.left, r.top, r.width, r.height);
+        button->setFont(make_font(key.font_family, key.font_pixels, key.bold));
+        if (key.tag != 0) {
+            button->setProperty("Tag", key.tag);
+        }
+        button->setEnabled(key.enabled);
+        if (const key_slot handler = slot_of(key.handler); handler != nullptr) {
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, handler, button] { invoke_key(handler, button); });
+        }
+        keys_.push_back(button);
+    }
+}
+
+Tfm_calc_main::key_slot Tfm_calc_main::slot_of(key_handler handler) noexcept
+{
+    switch (handler) {
+    case key_handler::bt_0Click: return &Tfm_calc_main::bt_0Click;
+    case key_handler::bt_dotClick: return &Tfm_calc_main::bt_dotClick;
+    case key_handler::bt_backspaceClick: return &Tfm_calc_main::bt_backspaceClick;
+    case key_handler::bt_ceClick: return &Tfm_calc_main::bt_ceClick;
+    case key_handler::bt_cClick: return &Tfm_calc_main::bt_cClick;
+    case key_handler::bt_negtiveClick: return &Tfm_calc_main::bt_negtiveClick;
+    case key_handler::bt_expClick: return &Tfm_calc_main::bt_expClick;
+    case key_handler::bt_plusClick: return &Tfm_calc_main::bt_plusClick;
+    case key_handler::bt_left_calClick: return &Tfm_calc_main::bt_left_calClick;
+    case key_handler::bt_right_calClick: return &Tfm_calc_main::bt_right_calClick;
+    case key_handler::bt_eqClick: return &Tfm_calc_main::bt_eqClick;
+    case key_handler::bt_lnClick: return &Tfm_calc_main::bt_lnClick;
+    case key_handler::bt_invClick: return &Tfm_calc_main::bt_invClick;
+    case key_handler::bt_logClick: return &Tfm_calc_main::bt_logClick;
+    case key_handler::bt_n_plusClick: return &Tfm_calc_main::bt_n_plusClick;
+    case key_handler::bt_sqrClick: return &Tfm_calc_main::bt_sqrClick;
+    case key_handler::bt_sqr_3Click: return &Tfm_calc_main::bt_sqr_3Click;
+    case key_handler::bt_sqrt_3Click: return &Tfm_calc_main::bt_sqrt_3Click;
+    case key_handler::bt_sqrtClick: return &Tfm_calc_main::bt_sqrtClick;
+    case key_handler::bt_10_xClick: return &Tfm_calc_main::bt_10_xClick;
+    case key_handler::bt_div_xClick: return &Tfm_calc_main::bt_div_xClick;
+    // The memory register and the statistics panel are not built yet: their keys
+    // stand in place but do nothing.
+    case key_handler::bt_mcClick:
+    case key_handler::bt_mrClick:
+    case key_handler::bt_msClick:
+    case key_handler::bt_m_incClick:
+    case key_handler::bt_m_decClick:
+    case key_handler::bt_tjClick:
+    case key_handler::none: return nullptr;
+    }
+    return nullptr;
+}

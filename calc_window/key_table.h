@@ -1,0 +1,108 @@
+#pragma once
+// The keys of the calculator panel, one row each: the window builds its buttons from
+// this table, relabels the Inv keys from it, and the keyboard looks keys up in it.
+// Nothing about a key (caption, font, place, Tag, handler) is written anywhere else.
+//
+//   key_table  ->  Tfm_calc_main builds a QPushButton per row
+//              ->  show_inv_mode swaps caption/inv_caption
+//              ->  keyboard characters find the row, the row names the handler
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// The window's handler a key calls on a click. Named after the handlers; the window
+// turns each into its member function. The memory keys and the statistics switch
+// have their places and captions already; their handlers arrive with the memory
+// register and the statistics panel.
+enum class key_handler : std::uint8_t {
+    bt_0Click,
+    bt_dotClick,
+    bt_backspaceClick,
+    bt_ceClick,
+    bt_cClick,
+    bt_negtiveClick,
+    bt_expClick,
+    bt_plusClick,
+    bt_left_calClick,
+    bt_right_calClick,
+    bt_eqClick,
+    bt_lnClick,
+    bt_invClick,
+    bt_logClick,
+    bt_n_plusClick,
+    bt_sqrClick,
+    bt_sqr_3Click,
+    bt_sqrt_3Click,
+    bt_sqrtClick,
+    bt_10_xClick,
+    bt_div_xClick,
+    bt_mcClick,
+    bt_mrClick,
+    bt_msClick,
+    bt_m_incClick,
+    bt_m_decClick,
+    bt_tjClick,
+    none,  // the disabled "%" key
+};
+
+struct key_def {
+    std::string_view name;     // objectName of the button
+    std::string_view caption;  // UTF-8
+    std::string_view font_family;
+    int font_pixels = 0;
+    bool bold = false;
+    int column = 0;  // grid cell of the key's top left corner
+    int row = 0;
+    int column_span = 1;
+    int row_span = 1;
+    int tag = 0;  // 0: the key carries no Tag
+    bool enabled = true;
+    key_handler handler = key_handler::none;
+    // The keys of the shared Inv handler: caption and size while Inv is on, and the
+    // engine's function names for both positions. Empty for every other key.
+    std::string_view inv_caption;
+    int inv_font_pixels = 0;
+    std::string_view function_off;
+    std::string_view function_on;
+    // Characters typed on the keyboard that act as this key on the calculator panel.
+    std::string_view keyboard;
+};
+
+// The grid: the key in column c and row r has its top left corner at
+// (grid_left + grid_step_x·c, grid_top + grid_step_y·r) and measures key_width ×
+// key_height, growing by one step per extra column or row it spans.
+inline constexpr int grid_left = 8;
+inline constexpr int grid_top = 1;
+inline constexpr int grid_step_x = 46;
+inline constexpr int grid_step_y = 38;
+inline constexpr int key_width = 40;
+inline constexpr int key_height = 32;
+
+struct key_rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+[[nodiscard]] constexpr key_rect key_geometry(const key_def& key) noexcept
+{
+    return {grid_left + grid_step_x * key.column, grid_top + grid_step_y * key.row,
+            key_width + grid_step_x * (key.column_span - 1),
+            key_height + grid_step_y * (key.row_span - 1)};
+}
+
+[[nodiscard]] constexpr bool is_inv_key(const key_def& key) noexcept
+{
+    return !key.inv_caption.empty();
+}
+
+// Every key of the calculator panel, in the order the buttons are created.
+[[nodiscard]] std::span<const key_def> calculator_keys() noexcept;
+
+// The row of the key with this objectName, if there is one.
+[[nodiscard]] const key_def* find_key(std::string_view name) noexcept;
+
+// The key that a typed character acts as on the calculator panel, if any.
+[[nodiscard]] const key_def* find_key_for_character(char typed) noexcept;

@@ -1,0 +1,133 @@
+#include "stats_keypad.h"
+
+#include "memory_register.h"
+#include "number_format.h"
+
+stats_keypad::stats_keypad(stats_display& display) : display_(display) {}
+
+void stats_keypad::set_entry(std::string text)
+{
+    entry_ = std::move(text);
+    display_.show_entry(entry_);
+}
+
+void stats_keypad::show_count(std::size_t count)
+{
+    display_.show_count("计数=" + std::to_string(count));
+}
+
+void stats_keypad::digit_key(int digit)
+{
+    if (entry_ == stats_prompt) return;
+    std::string text = input_state_ == entry_state::state_typing ? entry_ : "0";
+    const char d = static_cast<char>('0' + digit);
+    if (stat_new_entry_) {
+        text.assign(1, d);
+        stat_new_entry_ = false;
+    } else if (text == "0") {
+        text.assign(1, d);
+    } else {
+        text.push_back(d);
+    }
+    input_state_ = entry_state::state_typing;
+    set_entry(std::move(text));
+}
+
+void stats_keypad::point_key()
+{
+    // The point always leaves the panel typing, so that a point typed in another state
+    // is not lost at the next digit.
+    input_state_ = entry_state::state_typing;
+    if (stat_new_entry_) {
+        stat_new_entry_ = false;
+        set_entry("0.");
+    } else if (entry_.find('.') == std::string::npos) {
+        set_entry(entry_ + ".");
+    }
+}
+
+void stats_keypad::backspace_key()
+{
+    if (input_state_ != entry_state::state_typing) return;
+    std::string text = entry_;
+    // Never half of a multi-byte character (the prompt is Chinese).
+    std::size_t end = text.size();
+    while (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xC0U) == 0x80U) --end;
+    text.erase(end > 0 ? end - 1 : 0);
+    if (text.empty() || text == "-") text = "0";
+    set_entry(std::move(text));
+}
+
+void stats_keypad::negate_key()
+{
+    if (entry_ == "0") return;
+    set_entry(!entry_.empty() && entry_.front() == '-' ? entry_.substr(1) : "-" + entry_);
+}
+
+void stats_keypad::c_key()
+{
+    set_entry("0");
+    show_count(0);
+}
+
+void stats_keypad::cad_key()
+{
+    show_count(0);
+    set_entry("0");
+    items_.clear();
+    display_.clear_items();
+}
+
+void stats_keypad::add_key()
+{
+    stat_new_entry_ = true;
+    items_.push_back(entry_);
+    display_.append_item(entry_);
+    set_entry("0");
+    show_count(items_.size());
+}
+
+void stats_keypad::statistic_key(statistic kind)
+{
+    const std::optional<double> value = compute_statistic(kind, items_);
+    set_entry(value ? statistic_text(*value) : std::string(stats_prompt));
+}
+
+// The entry without blanks and control characters around it.
+std::string stats_keypad::operand() const
+{
+    const auto is_space = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    std::size_t first = 0;
+    std::size_t last = entry_.size();
+    while (first < last && is_space(entry_[first])) ++first;
+    while (last > first && is_space(entry_[last - 1])) --last;
+    return entry_.substr(first, last - first);
+}
+
+void stats_keypad::mc_key(memory_register& memory)
+{
+    memory.clear();
+    input_state_ = entry_state::state_ready;
+}
+
+void stats_keypad::ms_key(memory_register& memory)
+{
+    if (memory.store(operand())) input_state_ = entry_state::state_ready;
+}
+
+void stats_keypad::m_plus_key(memory_register& memory)
+{
+    if (memory.add(operand())) input_state_ = entry_state::state_ready;
+}
+
+void stats_keypad::m_minus_key(memory_register& memory)
+{
+    if (memory.subtract(operand())) input_state_ = entry_state::state_ready;
+}
+
+void stats_keypad::mr_key(const memory_register& memory, bool fe_mode)
+{
+    if (!memory.marked()) return;
+    set_entry(format_number(memory.value(), fe_mode));
+    input_state_ = entry_state::state_ready;
+}

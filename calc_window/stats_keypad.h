@@ -1,0 +1,57 @@
+#pragma once
+// The statistics panel's state and keys, without any widget: an entry typed on its own
+// keypad, a data list of texts, and the six statistics of the list.
+//
+// The panel keeps its own entry state (same codes as the calculator panel's), so that a
+// number typed on one panel is never continued on the other.
+
+#include "calc_keypad.h"
+#include "statistics.h"
+#include "stats_display.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class memory_register;
+
+// Shown in the entry box when a statistic needs more items than the list holds.
+inline constexpr std::string_view stats_prompt = "输入要计算的数据";
+
+class stats_keypad {
+public:
+    explicit stats_keypad(stats_display& display);
+
+    void digit_key(int digit);
+    void point_key();
+    void backspace_key();
+    void negate_key();
+    void c_key();    // clears the entry and shows a count of 0; the list stays
+    void cad_key();  // empties the list
+    void add_key();
+    void statistic_key(statistic kind);
+
+    // Memory keys on the trimmed entry text; MR formats with the calculator's F-E form.
+    // MS, M+ and M- throw cad_cal::conversion_error for an entry that is no number.
+    void mc_key(memory_register& memory);
+    void ms_key(memory_register& memory);
+    void m_plus_key(memory_register& memory);
+    void m_minus_key(memory_register& memory);
+    void mr_key(const memory_register& memory, bool fe_mode);
+
+    [[nodiscard]] const std::string& entry() const noexcept { return entry_; }
+    [[nodiscard]] const std::vector<std::string>& items() const noexcept { return items_; }
+    [[nodiscard]] entry_state input_state() const noexcept { return input_state_; }
+    [[nodiscard]] bool new_entry() const noexcept { return stat_new_entry_; }
+
+private:
+    void set_entry(std::string text);
+    void show_count(std::size_t count);
+    [[nodiscard]] std::string operand() const;
+
+    stats_display& display_;
+    std::string entry_ = "0";
+    std::vector<std::string> items_;
+    entry_state input_state_ = entry_state::state_ready;
+    bool stat_new_entry_ = false;
+};

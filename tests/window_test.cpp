@@ -1,0 +1,477 @@
+// Tests of the real main window: controls found by objectName, clicked with the
+// mouse, results read from the labels, the clipboard and the message boxes.
+
+#include <gtest/gtest.h>
+
+#include "Unit_calc_main.h"
+#include "key_table.h"
+#include "switch_panel.h"
+#include "window_test_support.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+#include <QTest>
+#include <QVariant>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using window_test::click;
+using window_test::click_keys;
+using window_test::entry_line;
+using window_test::calculator_window;
+using window_test::expression_line;
+using window_test::find_control;
+
+const QColor window_colour{217, 228, 241};
+const QColor display_colour{240, 248, 255};
+using window_test::fe_off;
+using window_test::fe_on;
+
+std::string text_of(const QString& text)
+{
+    return text.toStdString();
+}
+
+// ---- Layout
+
+struct key_place {
+    std::string_view name;
+    std::string_view caption;
+    std::string_view family;
+    int pixels;
+    bool bold;
+    int column;
+    int row;
+    int tag;  // 0: none
+};
+
+// The calculator panel's grid as the user sees it.
+constexpr key_place key_places[] = {
+    {"bt_mc", "MC", "Segoe UI Symbol", 13, false, 5, 0, 0},
+    {"bt_mr", "MR", "Segoe UI Symbol", 13, false, 6, 0, 0},
+    {"bt_ms", "MS", "Segoe UI Symbol", 13, false, 7, 0, 0},
+    {"bt_m_inc", "M+", "Segoe UI Symbol", 13, false, 8, 0, 0},
+    {"bt_m_dec", "M-", "Segoe UI Symbol", 13, false, 9, 0, 0},
+    {"bt_tj", "统计", "新宋体", 12, false, 0, 1, 0},
+    {"bt_inv", "Inv", "Segoe UI Symbol", 13, false, 1, 1, 0},
+    {"bt_ln", "ln", "Segoe UI Symbol", 13, false, 2, 1, 0},
+    {"bt_left_cal", "(", "Segoe UI Symbol", 16, false, 3, 1, 0},
+    {"bt_right_cal", ")", "Segoe UI Symbol", 16, false, 4, 1, 0},
+    {"bt_backspace", "←", "Consolas", 20, true, 5, 1, 0},
+    {"bt_ce", "CE", "Segoe UI Symbol", 13, false, 6, 1, 0},
+    {"bt_c", "C", "Segoe UI Symbol", 13, false, 7, 1, 0},
+    {"bt_negtive", "±", "Segoe UI Symbol", 19, false, 8, 1, 0},
+    {"bt_sqrt", "√", "Segoe UI Symbol", 16, false, 9, 1, 0},
+    {"bt_int", "Int", "Segoe UI Symbol", 13, false, 0, 2, 0},
+    {"bt_sinh", "sinh", "Segoe UI Symbol", 13, false, 1, 2, 0},
+    {"bt_sin", "sin", "Segoe UI Symbol", 13, false, 2, 2, 0},
+    {"bt_sqr", "𝑥²", "Segoe UI Symbol", 16, false, 3, 2, 0},
+    {"bt_n_plus", "n!", "Segoe UI Symbol", 16, false, 4, 2, 0},
+    {"bt_7", "7", "Arial", 19, false, 5, 2, 1007},
+    {"bt_8", "8", "Arial", 19, false, 6, 2, 1008},
+    {"bt_9", "9", "Arial", 19, false, 7, 2, 1009},
+    {"bt_div", "/", "Arial", 19, false, 8, 2, 2004},
+    {"bt_nouse", "%", "Segoe UI Symbol", 16, false, 9, 2, 0},
+    {"bt_dms", "dms", "Segoe UI Symbol", 13, false, 0, 3, 0},
+    {"bt_cosh", "cosh", "Segoe UI Symbol", 13, false, 1, 3, 0},
+    {"bt_cos", "cos", "Segoe UI Symbol", 13, false, 2, 3, 0},
+    {"bt_sqr_y", "𝑥ʸ", "Segoe UI Symbol", 16, false, 3, 3, 2005},
+    {"bt_sqrt_y", "ʸ√𝑥", "Segoe UI Symbol", 16, false, 4, 3, 2006},
+    {"bt_4", "4", "Arial", 19, false, 5, 3, 1004},
+    {"bt_5", "5", "Arial", 19, false, 6, 3, 1005},
+    {"bt_6", "6", "Arial", 19, false, 7, 3, 1006},
+    {"bt_multi", "*", "新宋体", 16, false, 8, 3, 2003},
+    {"bt_div_x", "1/x", "Segoe UI Symbol", 16, false, 9, 3, 0},
+    {"bt_pi", "π", "新宋体", 16, false, 0, 4, 0},
+    {"bt_tanh", "tanh", "Segoe UI Symbol", 13, false, 1, 4, 0},
+    {"bt_tan", "tan", "Segoe UI Symbol", 13, false, 2, 4, 0},
+    {"bt_sqr_3", "𝑥³", "Segoe UI Symbol", 16, false, 3, 4, 0},
+    {"TntButton3", "∛𝑥", "Segoe UI Symbol", 16, false, 4, 4, 0},
+    {"bt_1", "1", "Arial", 19, false, 5, 4, 1001},
+    {"bt_2", "2", "Arial", 19, false, 6, 4, 1002},
+    {"bt_3", "3", "Arial", 19, false, 7, 4, 1003},
+    {"bt_minus", "-", "System", 24, true, 8, 4, 2002},
+    {"bt_eq", "=", "Arial", 24, false, 9, 4, 0},
+    {"bt_exp", "Exp", "Segoe UI Symbol", 13, false, 1, 5, 0},
+    {"bt_mod", "Mod", "Segoe UI Symbol", 11, false, 2, 5, 2007},
+    {"bt_log", "log", "Segoe UI Symbol", 13, false, 3, 5, 0},
+    {"bt_10x", "10ˣ", "Segoe UI Symbol", 16, false, 4, 5, 0},
+    {"bt_0", "0", "Arial", 19, false, 5, 5, 1000},
+    {"bt_dot", ".", "Courier New", 19, true, 7, 5, 0},
+    {"bt_plus", "+", "Arial", 19, false, 8, 5, 2001},
+};
+
+QRect grid_place(const key_place& key)
+{
+    const int width = key.name == "bt_0" ? 86 : 40;
+    const int height = key.name == "bt_eq" ? 70 : 32;
+    return {8 + 46 * key.column, 1 + 38 * key.row, width, height};
+}
+
+TEST_F(calculator_window, every_key_stands_at_its_grid_place_with_caption_font_and_tag)
+{
+    for (const key_place& expected : key_places) {
+        SCOPED_TRACE(std::string(expected.name));
+        auto* button = qobject_cast<QPushButton*>(find_control(window, expected.name));
+        ASSERT_NE(button, nullptr) << "not a push button";
+        ASSERT_NE(button->parentWidget(), nullptr);
+        EXPECT_EQ(text_of(button->parentWidget()->objectName()), "pnl_calc");
+        EXPECT_EQ(button->geometry(), grid_place(expected));
+        EXPECT_EQ(text_of(button->text()), expected.caption);
+        EXPECT_EQ(text_of(button->font().family()), expected.family);
+        EXPECT_EQ(button->font().pixelSize(), expected.pixels);
+        EXPECT_EQ(button->font().bold(), expected.bold);
+        const QVariant tag = button->property("Tag");
+        if (expected.tag == 0) {
+            EXPECT_FALSE(tag.isValid()) << "unexpected Tag " << tag.toInt();
+        } else {
+            EXPECT_EQ(tag.toInt(), expected.tag);
+        }
+        EXPECT_EQ(button->isEnabled(), expected.name != "bt_nouse");
+    }
+}
+
+TEST_F(calculator_window, the_panel_holds_exactly_these_keys_and_none_overlap)
+{
+    const QWidget* panel = find_control(window, "pnl_calc");
+    ASSERT_NE(panel, nullptr);
+    const QList<QPushButton*> buttons = panel->findChildren<QPushButton*>();
+    EXPECT_EQ(static_cast<std::size_t>(buttons.size()), std::size(key_places));
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        for (qsizetype j = i + 1; j < buttons.size(); ++j) {
+            EXPECT_FALSE(buttons[i]->geometry().intersects(buttons[j]->geometry()))
+                << text_of(buttons[i]->objectName()) << " overlaps " << text_of(buttons[j]->objectName());
+        }
+    }
+}
+
+// The characters a later keyboard handler maps to keys are kept in the key table.
+TEST(key_table, keyboard_characters_name_their_keys)
+{
+    struct typed_key {
+        char typed;
+        std::string_view name;
+    };
+    constexpr typed_key typed_keys[] = {
+        {'0', "bt_0"},     {'1', "bt_1"},     {'2', "bt_2"},         {'3', "bt_3"},
+        {'4', "bt_4"},     {'5', "bt_5"},     {'6', "bt_6"},         {'7', "bt_7"},
+        {'8', "bt_8"},     {'9', "bt_9"},     {'+', "bt_plus"},      {'-', "bt_minus"},
+        {'*', "bt_multi"}, {'/', "bt_div"},   {'(', "bt_left_cal"},  {')', "bt_right_cal"},
+        {'.', "bt_dot"},   {'=', "bt_eq"},    {' ', "bt_eq"},        {'\r', "bt_eq"},
+        {'\b', "bt_backspace"},
+    };
+    for (const typed_key& row : typed_keys) {
+        const key_def* key = find_key_for_character(row.typed);
+        ASSERT_NE(key, nullptr) << "character " << static_cast<int>(row.typed);
+        EXPECT_EQ(key->name, row.name) << "character " << static_cast<int>(row.typed);
+    }
+    // No other character acts: not the letters, "%", "^", ",", Escape or NUL.
+    for (const char typed : {'e', 'E', 'x', '%', '^', ',', '\x1b', '\0', '\n'}) {
+        EXPECT_EQ(find_key_for_character(typed), nullptr) << "character " << static_cast<int>(typed);
+    }
+}
+
+struct control_place {
+    std::string_view name;
+    std::string_view parent;
+    QRect geometry;
+};
+
+const control_place control_places[] = {
+    {"pnl_head", "fm_calc_main", {0, 0, 471, 60}},
+    {"gb_show", "pnl_head", {9, 2, 453, 52}},
+    {"lb_input", "gb_show", {22, 24, 419, 23}},
+    {"lb_title", "gb_show", {3, 6, 438, 15}},
+    {"lb_mem", "gb_show", {6, 26, 15, 23}},
+    {"pnl_calc", "fm_calc_main", {0, 60, 471, 233}},
+    {"Shape1", "pnl_calc", {10, 2, 221, 30}},
+    {"rb_degree", "pnl_calc", {20, 10, 61, 17}},
+    {"rb_radian", "pnl_calc", {94, 10, 62, 17}},
+    {"rb_gradient", "pnl_calc", {162, 10, 56, 17}},
+    {"Shape2", "pnl_calc", {9, 192, 39, 30}},
+    {"bt_f_e", "pnl_calc", {11, 194, 35, 26}},
+};
+
+TEST_F(calculator_window, header_display_lines_and_switches_stand_in_their_places)
+{
+    EXPECT_EQ(text_of(window.objectName()), "fm_calc_main");
+    EXPECT_EQ(text_of(window.windowTitle()), "计算器");
+    EXPECT_EQ(window.size(), QSize(472, 293));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window must not be resizable";
+    EXPECT_EQ(text_of(window.font().family()), "Tahoma");
+    EXPECT_EQ(window.font().pixelSize(), 11);
+
+    for (const control_place& expected : control_places) {
+        SCOPED_TRACE(std::string(expected.name));
+        const QWidget* control = find_control(window, expected.name);
+        ASSERT_NE(control, nullptr);
+        ASSERT_NE(control->parentWidget(), nullptr);
+        EXPECT_EQ(text_of(control->parentWidget()->objectName()), expected.parent);
+        EXPECT_EQ(control->geometry(), expected.geometry);
+    }
+}
+
+TEST_F(calculator_window, panels_display_group_and_labels_have_their_colours_and_fonts)
+{
+    for (std::string_view name : {"pnl_head", "pnl_calc"}) {
+        const QWidget* panel = find_control(window, name);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->autoFillBackground()) << name;
+        EXPECT_EQ(panel->palette().color(QPalette::Window), window_colour) << name;
+    }
+    EXPECT_EQ(window.palette().color(QPalette::Window), window_colour);
+
+    const auto* group = qobject_cast<QGroupBox*>(find_control(window, "gb_show"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->title().isEmpty());
+    EXPECT_TRUE(group->autoFillBackground());
+    EXPECT_EQ(group->palette().color(QPalette::Window), display_colour);
+
+    struct label_look {
+        std::string_view name;
+        int pixels;
+        Qt::Alignment horizontal;
+    };
+    for (const label_look& expected : {label_look{"lb_input", 24, Qt::AlignRight},
+                                       label_look{"lb_title", 12, Qt::AlignRight},
+                                       label_look{"lb_mem", 16, Qt::AlignLeft}}) {
+        const auto* label = qobject_cast<QLabel*>(find_control(window, expected.name));
+        ASSERT_NE(label, nullptr) << expected.name;
+        EXPECT_EQ(text_of(label->font().family()), "Consolas") << expected.name;
+        EXPECT_EQ(label->font().pixelSize(), expected.pixels) << expected.name;
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, expected.horizontal) << expected.name;
+        // Rich text would drop leading blanks and read markup.
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << expected.name;
+    }
+    EXPECT_EQ(window_test::label_text(window, "lb_mem"), "");
+
+    for (std::string_view name : {"rb_degree", "rb_radian", "rb_gradient"}) {
+        const QWidget* radio = find_control(window, name);
+        ASSERT_NE(radio, nullptr);
+        EXPECT_EQ(text_of(radio->font().family()), "新宋体") << name;
+        EXPECT_EQ(radio->font().pixelSize(), 12) << name;
+    }
+    const auto* fe = qobject_cast<switch_panel*>(find_control(window, "bt_f_e"));
+    ASSERT_NE(fe, nullptr);
+    EXPECT_EQ(text_of(fe->caption()), "F-E");
+    EXPECT_EQ(text_of(fe->font().family()), "Segoe UI Symbol");
+    EXPECT_EQ(fe->font().pixelSize(), 13);
+    EXPECT_TRUE(fe->autoFillBackground());
+}
+
+TEST_F(calculator_window, the_greyed_percent_key_does_nothing)
+{
+    ASSERT_TRUE(click_keys(window, "bt_1 bt_plus bt_2"));
+    const QWidget* key = find_control(window, "bt_nouse");
+    ASSERT_NE(key, nullptr);
+    EXPECT_FALSE(key->isEnabled());
+
+    ASSERT_TRUE(click(window, "bt_nouse"));
+    EXPECT_EQ(entry_line(window), "2");
+    EXPECT_EQ(expression_line(window), " 1 +");
+    ASSERT_TRUE(click(window, "bt_eq"));
+    EXPECT_EQ(entry_line(window), "3") << "the greyed key must not have changed the expression";
+}
+
+// ---- Start-up
+
+struct inv_caption {
+    std::string_view name;
+    std::string_view off;
+    int off_pixels;
+    std::string_view on;
+    int on_pixels;
+};
+
+constexpr inv_caption inv_captions[] = {
+    {"bt_pi", "π", 16, "2*π", 11},         {"bt_int", "Int", 13, "Frac", 11},
+    {"bt_dms", "dms", 13, "deg", 13},      {"bt_ln", "ln", 13, "eˣ", 13},
+    {"bt_sinh", "sinh", 13, "sinh⁻¹", 11}, {"bt_cosh", "cosh", 13, "cosh⁻¹", 11},
+    {"bt_tanh", "tanh", 13, "tanh⁻¹", 11}, {"bt_sin", "sin", 13, "sin⁻¹", 11},
+    {"bt_cos", "cos", 13, "cos⁻¹", 11},    {"bt_tan", "tan", 13, "tan⁻¹", 11},
+};
+
+void expect_inv_captions(const QWidget& window, bool on)
+{
+    for (const inv_caption& key : inv_captions) {
+        const auto* button = qobject_cast<QPushButton*>(find_control(window, key.name));
+        ASSERT_NE(button, nullptr) << key.name;
+        EXPECT_EQ(text_of(button->text()), on ? key.on : key.off) << key.name;
+        EXPECT_EQ(button->font().pixelSize(), on ? key.on_pixels : key.off_pixels) << key.name;
+    }
+    const auto* inv = qobject_cast<QPushButton*>(find_control(window, "bt_inv"));
+    ASSERT_NE(inv, nullptr);
+    EXPECT_EQ(text_of(inv->text()), "Inv") << "the Inv key keeps its caption";
+}
+
+TEST_F(calculator_window, starts_with_zero_empty_expression_degrees_inv_and_fe_off)
+{
+    EXPECT_EQ(entry_line(window), "0");
+    EXPECT_EQ(expression_line(window), "");
+    const auto* degree = qobject_cast<QRadioButton*>(find_control(window, "rb_degree"));
+    const auto* radian = qobject_cast<QRadioButton*>(find_control(window, "rb_radian"));
+    const auto* gradient = qobject_cast<QRadioButton*>(find_control(window, "rb_gradient"));
+    ASSERT_TRUE(degree != nullptr && radian != nullptr && gradient != nullptr);
+    EXPECT_TRUE(degree->isChecked());
+    EXPECT_FALSE(radian->isChecked());
+    EXPECT_FALSE(gradient->isChecked());
+    expect_inv_captions(window, false);
+    EXPECT_EQ(window_test::fe_colour(window), fe_off);
+    // Degrees are in force, not only shown.
+    ASSERT_TRUE(click_keys(window, "bt_9 bt_0 bt_sin"));
+    EXPECT_EQ(entry_line(window), "1");
+}
+
+// ---- Switches: Inv, F-E, angle units
+
+struct switch_case {
+    std::string_view name;
+    std::string_view keys;
+    bool on;
+};
+
+void PrintTo(const switch_case& row, std::ostream* os)
+{
+    *os << row.name << " [" << row.keys << "]";
+}
+
+std::string switch_row_name(const testing::TestParamInfo<switch_case>& info)
+{
+    return std::string(info.param.name);
+}
+
+class inv_switch : public calculator_window, public testing::WithParamInterface<switch_case> {};
+
+TEST_P(inv_switch, relabels_the_ten_keys_while_on)
+{
+    ASSERT_TRUE(click_keys(window, GetParam().keys));
+    expect_inv_captions(window, GetParam().on);
+}
+
+constexpr switch_case inv_cases[] = {
+    {"inv_turns_on", "bt_inv", true},
+    {"inv_twice_turns_off", "bt_inv bt_inv", false},
+    // One of the ten keys consumes Inv, whatever it computes.
+    {"consumed_by_sin", "bt_inv bt_sin", false},
+    {"consumed_by_pi", "bt_inv bt_pi", false},
+    {"consumed_by_a_failing_key", "bt_5 bt_negtive bt_backspace bt_inv bt_sin", false},
+    // Other function keys, C and the angle switches leave it on.
+    {"kept_by_sqrt", "bt_inv bt_sqrt", true},
+    {"kept_by_reciprocal", "bt_4 bt_inv bt_div_x", true},
+    {"kept_by_clear", "bt_inv bt_c", true},
+    {"kept_by_angle_switch", "bt_inv rb_radian", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(calculator_window, inv_switch, testing::ValuesIn(inv_cases), switch_row_name);
+
+class fe_switch : public calculator_window, public testing::WithParamInterface<switch_case> {};
+
+TEST_P(fe_switch, shows_its_state_by_colour)
+{
+    ASSERT_TRUE(click_keys(window, GetParam().keys));
+    EXPECT_EQ(window_test::fe_colour(window), GetParam().on ? fe_on : fe_off);
+}
+
+constexpr switch_case fe_cases[] = {
+    {"click_turns_on", "bt_f_e", true},
+    {"second_click_turns_off", "bt_f_e bt_f_e", false},
+    {"clear_turns_off", "bt_f_e bt_5 bt_c", false},
+    {"calculating_keeps_it", "bt_f_e bt_5 bt_plus bt_3 bt_eq bt_ce", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(calculator_window, fe_switch, testing::ValuesIn(fe_cases), switch_row_name);
+
+TEST_F(calculator_window, angle_switches_are_one_exclusive_group)
+{
+    const auto* degree = qobject_cast<QRadioButton*>(find_control(window, "rb_degree"));
+    const auto* radian = qobject_cast<QRadioButton*>(find_control(window, "rb_radian"));
+    const auto* gradient = qobject_cast<QRadioButton*>(find_control(window, "rb_gradient"));
+    ASSERT_TRUE(degree != nullptr && radian != nullptr && gradient != nullptr);
+
+    ASSERT_TRUE(click(window, "rb_radian"));
+    EXPECT_TRUE(radian->isChecked());
+    EXPECT_FALSE(degree->isChecked());
+    ASSERT_TRUE(click(window, "rb_gradient"));
+    EXPECT_TRUE(gradient->isChecked());
+    EXPECT_FALSE(radian->isChecked());
+    // Switching changes nothing on the lines; the unit applies from the next key on.
+    EXPECT_EQ(entry_line(window), "0");
+    EXPECT_EQ(expression_line(window), "");
+}
+
+// ---- Clipboard and message boxes
+
+TEST_F(calculator_window, equals_puts_its_result_on_the_clipboard_and_the_repeat_does_not)
+{
+    window_test::set_clipboard_text("before");
+    ASSERT_TRUE(click_keys(window, "bt_2 bt_plus bt_3"));
+    EXPECT_EQ(window_test::clipboard_text(), "before") << "only \"=\" writes the clipboard";
+    ASSERT_TRUE(click(window, "bt_eq"));
+    EXPECT_EQ(entry_line(window), "5");
+    EXPECT_EQ(window_test::clipboard_text(), "5");
+    ASSERT_TRUE(click(window, "bt_eq"));
+    EXPECT_EQ(entry_line(window), "8");
+    EXPECT_EQ(window_test::clipboard_text(), "5");
+}
+
+TEST_F(calculator_window, a_failed_equals_leaves_the_clipboard)
+{
+    window_test::set_clipboard_text("before");
+    ASSERT_TRUE(click_keys(window, "bt_1 bt_div bt_0 bt_eq"));
+    EXPECT_EQ(entry_line(window), "除数不能为零...");
+    EXPECT_EQ(window_test::clipboard_text(), "before");
+}
+
+TEST_F(calculator_window, repeated_equals_dividing_by_a_value_counting_as_zero_shows_the_box)
+{
+    // 1/x on 0 fails inside the engine, which still records the division by 0 as its
+    // last operation; "=" on the empty expression then repeats that division.
+    ASSERT_TRUE(click_keys(window, "bt_3 bt_plus bt_4 bt_eq bt_0 bt_div_x"));
+    EXPECT_EQ(entry_line(window), "除数不能为零...");
+    ASSERT_TRUE(watchdog.empty()) << "the engine's failure is no box: " << watchdog.describe();
+
+    ASSERT_TRUE(click(window, "bt_eq"));
+    const std::vector<window_test::box_record> boxes = watchdog.take_boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].title, "计算失败");
+    EXPECT_EQ(boxes[0].text, "除数不能为零...");
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(entry_line(window), "除数不能为零...") << "the failed repeat changes nothing else";
+    EXPECT_EQ(expression_line(window), "");
+    EXPECT_EQ(window_test::clipboard_text(), "7");
+}
+
+TEST_F(calculator_window, fe_on_an_unreadable_entry_switches_and_shows_the_conversion_error)
+{
+    ASSERT_TRUE(click_keys(window, "bt_0 bt_log"));
+    ASSERT_EQ(entry_line(window), "无效输入...");
+
+    ASSERT_TRUE(click(window, "bt_f_e"));
+    const std::vector<window_test::box_record> boxes = watchdog.take_boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].title, "计算器");
+    EXPECT_EQ(boxes[0].text, "'无效输入...' is not a valid floating point value.");
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(window_test::fe_colour(window), fe_on) << "the switch changes before the entry is read";
+    EXPECT_EQ(entry_line(window), "无效输入...");
+
+    // Work goes on after the box, in the scientific form now switched on.
+    ASSERT_TRUE(click_keys(window, "bt_ce bt_2 bt_plus bt_3 bt_eq"));
+    EXPECT_EQ(entry_line(window), "5e+000");
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include "window_test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPoint>
+#include <QRadioButton>
+#include <QTest>
+#include <QWidget>
+
+#include <sstream>
+
+namespace window_test {
+
+namespace {
+
+QString to_qstring(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Often enough that a box is answered at once, seldom enough to cost nothing.
+constexpr int watchdog_interval_ms = 5;
+
+}  // namespace
+
+QWidget* find_control(const QWidget& root, std::string_view name)
+{
+    QWidget* control = root.findChild<QWidget*>(to_qstring(name));
+    if (control == nullptr) {
+        ADD_FAILURE() << "no control named " << name;
+    }
+    return control;
+}
+
+bool click(const QWidget& root, std::string_view name)
+{
+    QWidget* control = find_control(root, name);
+    if (control == nullptr) {
+        return false;
+    }
+    QPoint where = control->rect().center();
+    if (qobject_cast<QRadioButton*>(control) != nullptr) {
+        // Only the indicator and the caption take a radio button's click; the
+        // indicator sits at the left edge.
+        where = QPoint(6, control->height() / 2);
+    }
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, where);
+    return true;
+}
+
+bool click_keys(const QWidget& root, std::string_view keys)
+{
+    std::size_t pos = 0;
+    while (pos < keys.size()) {
+        const std::size_t start = keys.find_first_not_of(' ', pos);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        std::size_t end = keys.find(' ', start);
+        if (end == std::string_view::npos) {
+            end = keys.size();
+        }
+        if (!click(root, keys.substr(start, end - start))) {
+            return false;
+        }
+        pos = end;
+    }
+    return true;
+}
+
+std::string label_text(const QWidget& root, std::string_view name)
+{
+    const auto* label = qobject_cast<QLabel*>(find_control(root, name));
+    if (label == nullptr) {
+        ADD_FAILURE() << name << " is not a label";
+        return {};
+    }
+    return label->text().toStdString();
+}
+
+std::string entry_line(const QWidget& window)
+{
+    return label_text(window, "lb_input");
+}
+
+std::string expression_line(const QWidget& window)
+{
+    return label_text(window, "lb_title");
+}
+
+QColor fe_colour(const QWidget& window)
+{
+    const QWidget* fe = find_control(window, "bt_f_e");
+    return fe == nullptr ? QColor() : fe->palette().color(QPalette::Window);
+}
+
+std::string clipboard_text()
+{
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void set_clipboard_text(std::string_view text)
+{
+    QGuiApplication::clipboard()->setText(to_qstring(text));
+}
+
+modal_box_watchdog::modal_box_watchdog()
+{
+    // The timer also runs inside the nested event loop of a modal box's exec().
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { answer_open_boxes(); });
+    timer_.start(watchdog_interval_ms);
+}
+
+void modal_box_watchdog::answer_open_boxes()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box == nullptr || !box->isVisible()) {
+            continue;
+        }
+        boxes_.push_back({box->windowTitle().toStdString(), box->text().toStdString(), box->icon(),
+                          box->standardButtons()});
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok); ok != nullptr) {
+            ok->click();
+        } else {
+            box->reject();
+        }
+    }
+}
+
+std::vector<box_record> modal_box_watchdog::take_boxes()
+{
+    std::vector<box_record> taken;
+    taken.swap(boxes_);
+    return taken;
+}
+
+std::string modal_box_watchdog::describe() const
+{
+    std::ostringstream out;
+    for (const box_record& box : boxes_) {
+        out << "box titled \"" << box.title << "\": \"" << box.text << "\"\n";
+    }
+    return out.str();
+}
+
+void calculator_window::SetUp()
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+}
+
+void calculator_window::TearDown()
+{
+    EXPECT_TRUE(watchdog.empty()) << "unexpected message box:\n" << watchdog.describe();
+}
+
+}  // namespace window_test

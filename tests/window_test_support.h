@@ -1,0 +1,92 @@
+#pragma once
+// Helpers for tests that drive the real main window: controls are found by their
+// objectName, clicked with Qt Test, and read back from the real labels and the
+// clipboard. Modal boxes never block a test: the watchdog answers each one and keeps
+// a record of it.
+
+#include "Unit_calc_main.h"
+#include "cad_cal.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QWidget;
+
+namespace window_test {
+
+// The control named name below root, or null after recording a test failure.
+[[nodiscard]] QWidget* find_control(const QWidget& root, std::string_view name);
+
+// Clicks the control with the left button where a user would: the middle of a
+// button or panel, the indicator of a radio button. False (with a recorded
+// failure) when there is no such control.
+bool click(const QWidget& root, std::string_view name);
+
+// Clicks the controls named in keys, separated by blanks, in turn; stops at the
+// first missing one.
+bool click_keys(const QWidget& root, std::string_view keys);
+
+// The text of the label named name, as UTF-8.
+[[nodiscard]] std::string label_text(const QWidget& root, std::string_view name);
+[[nodiscard]] std::string entry_line(const QWidget& window);       // lb_input
+[[nodiscard]] std::string expression_line(const QWidget& window);  // lb_title
+
+// The F-E switch's colour: off and on.
+inline const QColor fe_off{224, 224, 224};
+inline const QColor fe_on{245, 187, 87};
+[[nodiscard]] QColor fe_colour(const QWidget& window);
+
+// The clipboard's plain text, as UTF-8.
+[[nodiscard]] std::string clipboard_text();
+void set_clipboard_text(std::string_view text);
+
+struct box_record {
+    std::string title;
+    std::string text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// While it lives, answers every visible QMessageBox (with its OK button, else by
+// closing it) as soon as it appears, and records it.
+class modal_box_watchdog {
+public:
+    modal_box_watchdog();
+    modal_box_watchdog(const modal_box_watchdog&) = delete;
+    modal_box_watchdog& operator=(const modal_box_watchdog&) = delete;
+
+    // The boxes answered since the last call; the record starts empty again.
+    [[nodiscard]] std::vector<box_record> take_boxes();
+
+    // Every box recorded and not yet taken, one per line, for failure messages.
+    [[nodiscard]] std::string describe() const;
+    [[nodiscard]] bool empty() const noexcept { return boxes_.empty(); }
+
+private:
+    void answer_open_boxes();
+
+    QTimer timer_;
+    std::vector<box_record> boxes_;
+};
+
+// A fresh engine and window per test, shown on the offscreen platform. A message
+// box that the test did not take from the watchdog fails it.
+class calculator_window : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    modal_box_watchdog watchdog;
+    cad_cal::Engine engine;
+    Tfm_calc_main window{engine};
+};
+
+}  // namespace window_test
