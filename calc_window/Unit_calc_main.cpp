@@ -1,17 +1,25 @@
 #include "Unit_calc_main.h"
 
+#include "keyboard_router.h"
 #include "qt_text.h"
 #include "switch_panel.h"
+#include "window_parts.h"
 
 #include <QClipboard>
 #include <QColor>
 #include <QFont>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QTableWidget>
+#include <QTableWidgetItem>
 #include <QVariant>
 
 #include <cstddef>
@@ -20,7 +28,6 @@
 namespace {
 
 // The F-E switch shows its state only by its colour.
-const QColor fe_off_colour{224, 224, 224};
 const QColor fe_on_colour{245, 187, 87};
 
 // The digit and operator keys are told apart by the Tag of the pressed control.
@@ -35,11 +42,14 @@ Tfm_calc_main::Tfm_calc_main(cad_cal::Engine& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       engine_(engine),
-      keypad_(engine, *this)
+      keypad_(engine, *this),
+      stats_keypad_(*this)
 {
     engine_.set_message_handler([this](const std::string& text) { show_message(text); });
     build_window();
-    reset_calculator();
+    FormCreate();
+    // Typed keys reach the panel in front from here on, through the same handlers.
+    new keyboard_router(*this);
 }
 
 Tfm_calc_main::~Tfm_calc_main()
@@ -48,19 +58,64 @@ Tfm_calc_main::~Tfm_calc_main()
     engine_.set_message_handler(nullptr);
 }
 
-void Tfm_calc_main::reset_calculator()
+void Tfm_calc_main::FormCreate()
 {
+    paint_start_colours();
     keypad_.c_key();
     if (keypad_.fe_mode()) {
         keypad_.fe_key();
     }
+    memory_.clear();
+    fill_history_grid();
+    history_visible_ = true;
+    note_visible_ = true;
+    reset_calculator();
+    hide_history();
+    bring_calculator_to_front();
+    calc_mode_ = true;
+    lb_m_sta_->setText(QStringLiteral(" "));
+    edt1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Typing drives the calculator from the start: the focus rests on the window
+    // itself, never in the notepad, until the user clicks or tabs somewhere.
+    setFocus(Qt::OtherFocusReason);
+}
+
+void Tfm_calc_main::paint_start_colours()
+{
+    using namespace window_parts;
+    fill_background(this, window_colour);
+    fill_background(pnl_calc_, window_colour);
+    fill_background(pnl_head_, window_colour);
+    // A grid paints its cells in the base colour.
+    QPalette grid = sg_his_->palette();
+    grid.setColor(QPalette::Base, window_colour);
+    grid.setColor(QPalette::Window, window_colour);
+    sg_his_->setPalette(grid);
+    fill_background(gb_show_, display_colour);
+    bt_f_e_->set_colour(fe_off_colour);
+}
+
+// Degrees and Inv off, with the controls painted to match.
+void Tfm_calc_main::reset_calculator()
+{
+    rb_degree_->setChecked(true);
+    keypad_.angle_unit_key(cad_cal::angle_degrees);
     if (keypad_.inv_mode()) {
         keypad_.inv_key();
     }
-    rb_degree_->setChecked(true);
-    keypad_.angle_unit_key(cad_cal::angle_degrees);
-    show_fe_mode(keypad_.fe_mode());
     show_inv_mode(keypad_.inv_mode());
+}
+
+void Tfm_calc_main::fill_history_grid()
+{
+    for (int row = 0; row < sg_his_->rowCount(); ++row) {
+        sg_his_->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
+    }
+}
+
+QWidget* Tfm_calc_main::notepad() const noexcept
+{
+    return m_note_;
 }
 
 void Tfm_calc_main::show_message(std::string_view text)
@@ -97,12 +152,15 @@ void Tfm_calc_main::bt_0Click(QWidget* sender)
     const int digit = tag_of(sender) - 1000;
     if (digit >= 0 && digit <= 9) {
         keypad_.digit_key(digit);
+        // The panels keep separate entries: typing here ends one begun on the other.
+        stats_keypad_.end_typing();
     }
 }
 
 void Tfm_calc_main::bt_dotClick(QWidget* /*sender*/)
 {
     keypad_.point_key();
+    stats_keypad_.end_typing();
 }
 
 void Tfm_calc_main::bt_backspaceClick(QWidget* /*sender*/)
@@ -228,7 +286,7 @@ void Tfm_calc_main::rb_degreeClick(QWidget* /*sender*/)
 }
 
 // ---- calc_display. The keypad may report before the controls exist (while it is
-// constructed); such reports are dropped, since reset_calculator repaints everything.
+// constructed); such reports are dropped, since the start-up repaints everything.
 
 void Tfm_calc_main::show_input(std::string_view text)
 {
@@ -247,7 +305,7 @@ void Tfm_calc_main::show_expr(std::string_view text)
 void Tfm_calc_main::show_fe_mode(bool on)
 {
     if (bt_f_e_ != nullptr) {
-        bt_f_e_->set_colour(on ? fe_on_colour : fe_off_colour);
+        bt_f_e_->set_colour(on ? fe_on_colour : window_parts::fe_off_colour);
     }
 }
 

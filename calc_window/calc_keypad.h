@@ -85,6 +85,11 @@ public:
     // The engine's messages arrive here: they replace the entry.
     void show_message(std::string_view text);
 
+    // Typing went on elsewhere (on the statistics panel): a number being typed here
+    // ends and waits as a pending operand (as after MS), so that the next digit starts
+    // a new entry instead of continuing one the user has long left.
+    void end_typing() { keep_entry_as_operand(); }
+
     // The state, readable for the window and for tests. Keys change it.
     [[nodiscard]] const std::string& input_text() const noexcept { return input_text_; }
     [[nodiscard]] const std::string& expr_text() const noexcept { return expr_text_; }

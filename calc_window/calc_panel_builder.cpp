@@ -6,74 +6,29 @@
 #include "rounded_shape.h"
 #include "qt_text.h"
 #include "switch_panel.h"
+#include "window_parts.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QColor>
 #include <QFont>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 
+using namespace window_parts;
+
 namespace {
 
-// Header and panels wear the window's colour; the display group is lighter so the
-// two lines stand out.
-const QColor window_colour{217, 228, 241};
-const QColor display_colour{240, 248, 255};
 const QColor angle_frame_outline{128, 128, 128};
 const QColor fe_frame_outline{160, 160, 160};
 
-// Client size of the window: the header (60) above the calculator panel (233).
-constexpr int window_width = 472;
-constexpr int window_height = 293;
-
-QFont make_font(std::string_view family, int pixels, bool bold = false)
-{
-    QFont font(to_qstring(family));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-void fill_background(QWidget* widget, const QColor& colour)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, colour);
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
-}
-
-template <typename Widget>
-Widget* place(Widget* widget, const char* name, int left, int top, int width, int height)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
-
-QWidget* flat_panel(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* panel = place(new QFrame(parent), name, left, top, width, height);
-    panel->setFrameShape(QFrame::NoFrame);
-    fill_background(panel, window_colour);
-    return panel;
-}
-
-// A display line shows its text exactly, leading blanks included: never as rich text.
-QLabel* display_label(QWidget* parent, const char* name, int left, int top, int width, int height,
-                      Qt::Alignment alignment, const QFont& font)
-{
-    auto* label = place(new QLabel(parent), name, left, top, width, height);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment);
-    label->setFont(font);
-    return label;
-}
+// The client area as designed, with the history grid and the notepad shown; the
+// start-up's compact layout makes it smaller.
+constexpr int design_width = 472;
+constexpr int design_height = 522;
 
 }  // namespace
 
@@ -81,34 +36,37 @@ void Tfm_calc_main::build_window()
 {
     setObjectName(QStringLiteral("fm_calc_main"));
     setWindowTitle(QStringLiteral("计算器"));
-    setFixedSize(window_width, window_height);
+    setFixedSize(design_width, design_height);
     setFont(make_font("Tahoma", 11));
-    fill_background(this, window_colour);
 
-    // The calculator panel first, the header above it: later children lie on top.
+    // In creation order: each later child lies above the earlier ones.
+    build_stats_panel();
     build_calc_panel();
+    build_notepad();
     build_head();
+    build_popup_menu();
 }
 
 void Tfm_calc_main::build_head()
 {
-    pnl_head_ = flat_panel(this, "pnl_head", 0, 0, 471, 60);
+    pnl_head_ = flat_panel(this, "pnl_head", 0, 0, 471, 154, white);
+    build_history_grid(pnl_head_);
 
-    gb_show_ = place(new QGroupBox(pnl_head_), "gb_show", 9, 2, 453, 52);
+    gb_show_ = place(new QGroupBox(pnl_head_), "gb_show", 9, 98, 453, 52);
     gb_show_->setTitle(QString());
-    fill_background(gb_show_, display_colour);
+    fill_background(gb_show_, white);
 
-    lb_input_ = display_label(gb_show_, "lb_input", 22, 24, 419, 23, Qt::AlignRight | Qt::AlignVCenter,
-                              make_font("Consolas", 24));
-    lb_title_ = display_label(gb_show_, "lb_title", 3, 6, 438, 15, Qt::AlignRight | Qt::AlignTop,
-                              make_font("Consolas", 12));
-    lb_mem_ = display_label(gb_show_, "lb_mem", 6, 26, 15, 23, Qt::AlignLeft | Qt::AlignVCenter,
-                            make_font("Consolas", 16));
+    lb_input_ = plain_label(gb_show_, "lb_input", 22, 24, 419, 23, Qt::AlignRight | Qt::AlignVCenter,
+                            make_font("Consolas", 24));
+    lb_title_ = plain_label(gb_show_, "lb_title", 3, 6, 438, 15, Qt::AlignRight | Qt::AlignTop,
+                            make_font("Consolas", 12));
+    lb_mem_ = plain_label(gb_show_, "lb_mem", 6, 26, 15, 23, Qt::AlignLeft | Qt::AlignVCenter,
+                          make_font("Consolas", 16));
 }
 
 void Tfm_calc_main::build_calc_panel()
 {
-    pnl_calc_ = flat_panel(this, "pnl_calc", 0, 60, 471, 233);
+    pnl_calc_ = flat_panel(this, "pnl_calc", 0, 154, 471, 233, white);
     build_angle_switches(pnl_calc_);
     build_fe_switch(pnl_calc_);
     build_keys(pnl_calc_);
@@ -155,9 +113,8 @@ void Tfm_calc_main::build_keys(QWidget* panel)
     keys_.reserve(keys.size());
     for (const key_def& key : keys) {
         const key_rect r = key_geometry(key);
-        auto* button = new QPushButton(to_qstring(key.caption), panel);
-        button->setObjectName(to_qstring(key.name));
-        button->setGeometry(r.left, r.top, r.width, r.height);
+        auto* button = place(new QPushButton(to_qstring(key.caption), panel), key.name, r.left, r.top,
+                             r.width, r.height);
         button->setFont(make_font(key.font_family, key.font_pixels, key.bold));
         if (key.tag != 0) {
             button->setProperty("Tag", key.tag);
@@ -195,14 +152,12 @@ Tfm_calc_main::key_slot Tfm_calc_main::slot_of(key_handler handler) noexcept
     case key_handler::bt_sqrtClick: return &Tfm_calc_main::bt_sqrtClick;
     case key_handler::bt_10_xClick: return &Tfm_calc_main::bt_10_xClick;
     case key_handler::bt_div_xClick: return &Tfm_calc_main::bt_div_xClick;
-    // The memory register and the statistics panel are not built yet: their keys
-    // stand in place but do nothing.
-    case key_handler::bt_mcClick:
-    case key_handler::bt_mrClick:
-    case key_handler::bt_msClick:
-    case key_handler::bt_m_incClick:
-    case key_handler::bt_m_decClick:
-    case key_handler::bt_tjClick:
+    case key_handler::bt_mcClick: return &Tfm_calc_main::bt_mcClick;
+    case key_handler::bt_mrClick: return &Tfm_calc_main::bt_mrClick;
+    case key_handler::bt_msClick: return &Tfm_calc_main::bt_msClick;
+    case key_handler::bt_m_incClick: return &Tfm_calc_main::bt_m_incClick;
+    case key_handler::bt_m_decClick: return &Tfm_calc_main::bt_m_decClick;
+    case key_handler::bt_tjClick: return &Tfm_calc_main::bt_tjClick;
     case key_handler::none: return nullptr;
     }
     return nullptr;

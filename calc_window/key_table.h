@@ -12,9 +12,7 @@
 #include <string_view>
 
 // The window's handler a key calls on a click. Named after the handlers; the window
-// turns each into its member function. The memory keys and the statistics switch
-// have their places and captions already; their handlers arrive with the memory
-// register and the statistics panel.
+// turns each into its member function.
 enum class key_handler : std::uint8_t {
     bt_0Click,
     bt_dotClick,

@@ -33,6 +33,11 @@ void stats_keypad::digit_key(int digit)
     set_entry(std::move(text));
 }
 
+void stats_keypad::end_typing()
+{
+    if (input_state_ == entry_state::state_typing) input_state_ = entry_state::state_ready;
+}
+
 void stats_keypad::point_key()
 {
     // The point always leaves the panel typing, so that a point typed in another state

@@ -31,6 +31,10 @@ public:
     void add_key();
     void statistic_key(statistic kind);
 
+    // Typing went on elsewhere (on the calculator panel): the next digit starts a new
+    // entry here instead of continuing the old one.
+    void end_typing();
+
     // Memory keys on the trimmed entry text; MR formats with the calculator's F-E form.
     // MS, M+ and M- throw cad_cal::conversion_error for an entry that is no number.
     void mc_key(memory_register& memory);

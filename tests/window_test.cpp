@@ -208,7 +208,7 @@ TEST_F(calculator_window, header_display_lines_and_switches_stand_in_their_place
 {
     EXPECT_EQ(text_of(window.objectName()), "fm_calc_main");
     EXPECT_EQ(text_of(window.windowTitle()), "计算器");
-    EXPECT_EQ(window.size(), QSize(472, 293));
+    EXPECT_EQ(window.size(), QSize(472, 417)) << "the client area ends at the notepad's bottom";
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window must not be resizable";
     EXPECT_EQ(text_of(window.font().family()), "Tahoma");
     EXPECT_EQ(window.font().pixelSize(), 11);

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPalette>
 #include <QPoint>
 #include <QRadioButton>
@@ -40,6 +42,10 @@ bool click(const QWidget& root, std::string_view name)
 {
     QWidget* control = find_control(root, name);
     if (control == nullptr) {
+        return false;
+    }
+    if (!control->isVisible()) {
+        ADD_FAILURE() << name << " is hidden: a user cannot click it";
         return false;
     }
     QPoint where = control->rect().center();
@@ -90,6 +96,35 @@ std::string entry_line(const QWidget& window)
 std::string expression_line(const QWidget& window)
 {
     return label_text(window, "lb_title");
+}
+
+std::string stats_entry(const QWidget& window)
+{
+    const auto* edit = qobject_cast<QLineEdit*>(find_control(window, "edt1"));
+    if (edit == nullptr) {
+        ADD_FAILURE() << "edt1 is not a line edit";
+        return {};
+    }
+    return edit->text().toStdString();
+}
+
+std::string stats_count(const QWidget& window)
+{
+    return label_text(window, "lb_sta");
+}
+
+std::vector<std::string> stats_items(const QWidget& window)
+{
+    const auto* list = qobject_cast<QListWidget*>(find_control(window, "lst1"));
+    if (list == nullptr) {
+        ADD_FAILURE() << "lst1 is not a list widget";
+        return {};
+    }
+    std::vector<std::string> items;
+    for (int row = 0; row < list->count(); ++row) {
+        items.push_back(list->item(row)->text().toStdString());
+    }
+    return items;
 }
 
 QColor fe_colour(const QWidget& window)
@@ -150,6 +185,9 @@ std::string modal_box_watchdog::describe() const
 
 void calculator_window::SetUp()
 {
+    // The panel switch changes the application's title; every test starts with the
+    // one the program starts with.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("计算器"));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 }

@@ -27,7 +27,8 @@ namespace window_test {
 
 // Clicks the control with the left button where a user would: the middle of a
 // button or panel, the indicator of a radio button. False (with a recorded
-// failure) when there is no such control.
+// failure) when there is no such control or when it is hidden, since a user can
+// click only what is shown.
 bool click(const QWidget& root, std::string_view name);
 
 // Clicks the controls named in keys, separated by blanks, in turn; stops at the
@@ -38,6 +39,12 @@ bool click_keys(const QWidget& root, std::string_view keys);
 [[nodiscard]] std::string label_text(const QWidget& root, std::string_view name);
 [[nodiscard]] std::string entry_line(const QWidget& window);       // lb_input
 [[nodiscard]] std::string expression_line(const QWidget& window);  // lb_title
+
+// The statistics panel: the entry box edt1, the count label lb_sta and the items of
+// the data list lst1, as UTF-8.
+[[nodiscard]] std::string stats_entry(const QWidget& window);
+[[nodiscard]] std::string stats_count(const QWidget& window);
+[[nodiscard]] std::vector<std::string> stats_items(const QWidget& window);
 
 // The F-E switch's colour: off and on.
 inline const QColor fe_off{224, 224, 224};
@@ -77,8 +84,9 @@ private:
     std::vector<box_record> boxes_;
 };
 
-// A fresh engine and window per test, shown on the offscreen platform. A message
-// box that the test did not take from the watchdog fails it.
+// A fresh engine and window per test, shown on the offscreen platform, with the
+// application's title as the program sets it. A message box that the test did not
+// take from the watchdog fails it.
 class calculator_window : public testing::Test {
 protected:
     void SetUp() override;

@@ -1,0 +1,64 @@
+#pragma once
+// The keys of the statistics panel, one row each, as key_table is for the calculator
+// panel: the window builds a QPushButton per row, the keyboard looks typed characters
+// up here while the statistics panel is in front, and no caption, place or font is
+// written anywhere else.
+//
+// Unlike the calculator's keys these do not sit on one regular grid (the panel's
+// display box takes the top right corner), so each row carries its place directly.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// The window's handler a statistics key calls. MC uses the calculator's bt_mcClick:
+// the one handler serves both panels and tells them apart by the pressed control.
+enum class stats_key_handler : std::uint8_t {
+    bt_tj_numberClick,  // the ten digits, by Tag - 1000
+    bt_dot_tjClick,
+    btnBackClick,
+    btnEqualClick,  // the sign change, despite its name
+    btn3Click,      // C
+    btn2Click,      // CAD
+    bt_tj_addClick,
+    btnSubClick,     // mean
+    btn5Click,       // mean of squares
+    btnMulClick,     // sum
+    btn6Click,       // sum of squares
+    btnDivideClick,  // population standard deviation
+    btn7Click,       // sample standard deviation
+    bt_tj_calClick,  // back to the calculator panel
+    bt_mcClick,
+    bt_mr_staClick,
+    bt_ms_staClick,
+    bt_m_plus_staClick,
+    bt_m_minus_staClick,
+};
+
+struct stats_key_def {
+    std::string_view name;     // objectName of the button
+    std::string_view caption;  // UTF-8
+    std::string_view font_family;
+    int font_pixels = 0;
+    bool bold = false;
+    int left = 0;  // place within the statistics panel
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    // Flat keys are drawn without a frame and never take the keyboard focus, so that
+    // typing after a click still reaches whatever had the focus.
+    bool flat = false;
+    int tag = 0;  // 0: the key carries no Tag
+    stats_key_handler handler = stats_key_handler::bt_tj_numberClick;
+    // Characters typed on the keyboard that act as this key on the statistics panel.
+    std::string_view keyboard;
+};
+
+// Every key of the statistics panel, in the order the buttons are created.
+[[nodiscard]] std::span<const stats_key_def> statistics_keys() noexcept;
+
+// The row of the key with this objectName, if there is one.
+[[nodiscard]] const stats_key_def* find_stats_key(std::string_view name) noexcept;
+
+// The key that a typed character acts as on the statistics panel, if any.
+[[nodiscard]] const stats_key_def* find_stats_key_for_character(char typed) noexcept;

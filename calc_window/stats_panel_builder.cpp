@@ -1,0 +1,126 @@
+// The statistics panel's controls: the data list, the framed entry box with its count
+// label and memory mark, and the keys of its table.
+
+#include "Unit_calc_main.h"
+
+#include "qt_text.h"
+#include "stats_key_table.h"
+#include "window_parts.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QModelIndex>
+#include <QPushButton>
+#include <QSize>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
+
+using namespace window_parts;
+
+namespace {
+
+// The data list shows one item per 16-pixel line, whatever the style would give a
+// row of its font.
+class fixed_height_delegate : public QStyledItemDelegate {
+public:
+    fixed_height_delegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(height_);
+        return size;
+    }
+
+private:
+    int height_;
+};
+
+constexpr int list_item_height = 16;
+
+}  // namespace
+
+void Tfm_calc_main::build_stats_panel()
+{
+    pnl_sta_ = flat_panel(this, "pnl_sta", 0, 96, 471, 291, button_face());
+
+    lst1_ = place(new QListWidget(pnl_sta_), "lst1", 9, 9, 223, 272);
+    lst1_->setFont(make_font("新宋体", 16));
+    lst1_->setItemDelegate(new fixed_height_delegate(list_item_height, lst1_));
+
+    build_stats_display(pnl_sta_);
+    build_stats_keys(pnl_sta_);
+}
+
+void Tfm_calc_main::build_stats_display(QWidget* panel)
+{
+    pnl1_ = place(new QFrame(panel), "pnl1", 239, 9, 222, 49);
+    pnl1_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    pnl1_->setLineWidth(1);
+    fill_background(pnl1_, white);
+
+    // The count label keeps the window's font; its width leaves room for long counts.
+    lb_sta_ = plain_label(pnl1_, "lb_sta", 4, 4, 210, 17, Qt::AlignLeft | Qt::AlignVCenter, font());
+    lb_sta_->setText(QStringLiteral("计数器=0"));
+    lb_m_sta_ = plain_label(pnl1_, "lb_m_sta", 4, 24, 16, 19, Qt::AlignLeft | Qt::AlignVCenter,
+                            make_font("Consolas", 16));
+
+    // Only the panel's keys write the entry box: it is read-only and takes no focus,
+    // so it shows no caret and never holds typed keys. It stays enabled so that its
+    // text keeps its full contrast.
+    edt1_ = place(new QLineEdit(pnl1_), "edt1", 24, 23, 191, 23);
+    edt1_->setReadOnly(true);
+    edt1_->setFocusPolicy(Qt::NoFocus);
+    edt1_->setFont(make_font("Consolas", 19));
+    edt1_->setText(to_qstring(stats_keypad_.entry()));
+}
+
+void Tfm_calc_main::build_stats_keys(QWidget* panel)
+{
+    const auto keys = statistics_keys();
+    stats_keys_.reserve(keys.size());
+    for (const stats_key_def& key : keys) {
+        auto* button = place(new QPushButton(to_qstring(key.caption), panel), key.name, key.left, key.top,
+                             key.width, key.height);
+        button->setFont(make_font(key.font_family, key.font_pixels, key.bold));
+        if (key.flat) {
+            button->setFlat(true);
+            button->setFocusPolicy(Qt::NoFocus);
+        }
+        if (key.tag != 0) {
+            button->setProperty("Tag", key.tag);
+        }
+        const key_slot handler = slot_of(key.handler);
+        connect(button, &QAbstractButton::clicked, this, [this, handler, button] { invoke_key(handler, button); });
+        stats_keys_.push_back(button);
+    }
+}
+
+Tfm_calc_main::key_slot Tfm_calc_main::slot_of(stats_key_handler handler) noexcept
+{
+    switch (handler) {
+    case stats_key_handler::bt_tj_numberClick: return &Tfm_calc_main::bt_tj_numberClick;
+    case stats_key_handler::bt_dot_tjClick: return &Tfm_calc_main::bt_dot_tjClick;
+    case stats_key_handler::btnBackClick: return &Tfm_calc_main::btnBackClick;
+    case stats_key_handler::btnEqualClick: return &Tfm_calc_main::btnEqualClick;
+    case stats_key_handler::btn3Click: return &Tfm_calc_main::btn3Click;
+    case stats_key_handler::btn2Click: return &Tfm_calc_main::btn2Click;
+    case stats_key_handler::bt_tj_addClick: return &Tfm_calc_main::bt_tj_addClick;
+    case stats_key_handler::btnSubClick: return &Tfm_calc_main::btnSubClick;
+    case stats_key_handler::btn5Click: return &Tfm_calc_main::btn5Click;
+    case stats_key_handler::btnMulClick: return &Tfm_calc_main::btnMulClick;
+    case stats_key_handler::btn6Click: return &Tfm_calc_main::btn6Click;
+    case stats_key_handler::btnDivideClick: return &Tfm_calc_main::btnDivideClick;
+    case stats_key_handler::btn7Click: return &Tfm_calc_main::btn7Click;
+    case stats_key_handler::bt_tj_calClick: return &Tfm_calc_main::bt_tj_calClick;
+    case stats_key_handler::bt_mcClick: return &Tfm_calc_main::bt_mcClick;
+    case stats_key_handler::bt_mr_staClick: return &Tfm_calc_main::bt_mr_staClick;
+    case stats_key_handler::bt_ms_staClick: return &Tfm_calc_main::bt_ms_staClick;
+    case stats_key_handler::bt_m_plus_staClick: return &Tfm_calc_main::bt_m_plus_staClick;
+    case stats_key_handler::bt_m_minus_staClick: return &Tfm_calc_main::bt_m_minus_staClick;
+    }
+    return nullptr;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// Small helpers the window's builders share: fonts by family and pixel size, a
+// background colour, and a control named and placed in pixels relative to its parent.
+
+#include "qt_text.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+
+#include <string_view>
+
+namespace window_parts {
+
+// The colours the window wears once it has started. The panels are built in their
+// plain design colours first and painted by the start-up, in its order.
+inline const QColor window_colour{217, 228, 241};
+inline const QColor display_colour{240, 248, 255};
+inline const QColor fe_off_colour{224, 224, 224};
+inline const QColor white{255, 255, 255};
+
+// The platform's button face: the statistics panel keeps it.
+[[nodiscard]] inline QColor button_face()
+{
+    return QGuiApplication::palette().color(QPalette::Button);
+}
+
+[[nodiscard]] inline QFont make_font(std::string_view family, int pixels, bool bold = false)
+{
+    QFont font(to_qstring(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+inline void fill_background(QWidget* widget, const QColor& colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+template <typename Widget>
+Widget* place(Widget* widget, std::string_view name, int left, int top, int width, int height)
+{
+    widget->setObjectName(to_qstring(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+inline QFrame* flat_panel(QWidget* parent, std::string_view name, int left, int top, int width, int height,
+                          const QColor& colour)
+{
+    auto* panel = place(new QFrame(parent), name, left, top, width, height);
+    panel->setFrameShape(QFrame::NoFrame);
+    fill_background(panel, colour);
+    return panel;
+}
+
+// A label shows its text exactly, leading blanks included: never as rich text.
+inline QLabel* plain_label(QWidget* parent, std::string_view name, int left, int top, int width, int height,
+                           Qt::Alignment alignment, const QFont& font)
+{
+    auto* label = place(new QLabel(parent), name, left, top, width, height);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace window_parts

@@ -1,0 +1,180 @@
+// The keyboard drives the panel in front through the keys' own handlers: real key
+// events go to whichever widget has the focus, as they do when a user types.
+
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QWindow>
+
+#include <string>
+#include <string_view>
+
+namespace window_test {
+namespace {
+
+// Where a typed key goes: the focused widget, or the window when nothing has focus.
+QWidget* key_target(QWidget& window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus : &window;
+}
+
+// Types each character as a real key press and release. "\r" is the Return key and
+// "\b" Backspace.
+void type(QWidget& window, std::string_view text)
+{
+    for (const char c : text) {
+        QWidget* target = key_target(window);
+        if (c == '\r') QTest::keyClick(target, Qt::Key_Return);
+        else if (c == '\b') QTest::keyClick(target, Qt::Key_Backspace);
+        else QTest::keyClick(target, c);
+    }
+}
+
+// Types through the platform window, as the window system delivers keys: Qt passes
+// each press on to the focused widget from there.
+void type_through_platform_window(QWidget& window, std::string_view text)
+{
+    QWindow* platform_window = window.windowHandle();
+    ASSERT_NE(platform_window, nullptr);
+    for (const char c : text) {
+        if (c == '\r') QTest::keyClick(platform_window, Qt::Key_Return);
+        else QTest::keyClick(platform_window, c);
+    }
+}
+
+std::string statistics_entry(const QWidget& window)
+{
+    const auto* entry = window.findChild<const QWidget*>(QStringLiteral("edt1"));
+    return entry == nullptr ? std::string{} : entry->property("text").toString().toStdString();
+}
+
+struct typing_case {
+    std::string_view name;
+    std::string_view typed;
+    std::string_view entry;
+    std::string_view expression;
+};
+
+const typing_case calculator_cases[] = {
+    {"digits_operators_and_return", "12+3*2\r", "18", ""},
+    {"space_is_equals", "7-2 ", "5", ""},
+    {"equals_sign_is_equals", "8/2=", "4", ""},
+    {"parentheses", "2*(3+4)", "14", " 2 *( 3 +4)"},
+    {"point_and_zero", "0.5+.25=", "0.75", ""},
+    {"backspace_edits_the_entry", "123\b\b", "1", ""},
+    {"letters_and_other_signs_do_nothing", "5abc%^,e", "5", ""},
+    {"equals_repeats", "2+3==", "8", ""},
+};
+
+class calculator_typing : public calculator_window, public testing::WithParamInterface<typing_case> {};
+
+TEST_P(calculator_typing, typed_keys_act_as_the_calculator_keys)
+{
+    const typing_case& row = GetParam();
+    type(window, row.typed);
+    EXPECT_EQ(entry_line(window), row.entry) << row.typed;
+    EXPECT_EQ(expression_line(window), row.expression) << row.typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(keys, calculator_typing, testing::ValuesIn(calculator_cases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(calculator_window, the_keypad_enter_key_is_equals)
+{
+    type(window, "6*7");
+    QTest::keyClick(key_target(window), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(entry_line(window), "42");
+}
+
+TEST_F(calculator_window, a_focused_key_is_not_pressed_again_by_space_or_return)
+{
+    // A click gives the key the focus; Space and Return must then act as "=" only,
+    // not also click the focused key.
+    ASSERT_TRUE(click_keys(window, "bt_2 bt_plus bt_3"));
+    ASSERT_EQ(QApplication::focusWidget(), find_control(window, "bt_3"));
+    type(window, " ");
+    EXPECT_EQ(entry_line(window), "5");
+    ASSERT_TRUE(click_keys(window, "bt_c bt_4 bt_multi bt_2"));
+    type(window, "\r");
+    EXPECT_EQ(entry_line(window), "8");
+}
+
+TEST_F(calculator_window, a_key_delivered_through_the_platform_window_acts_once)
+{
+    ASSERT_TRUE(click_keys(window, "bt_1"));
+    type_through_platform_window(window, "2+3\r");
+    EXPECT_EQ(entry_line(window), "15");
+    type_through_platform_window(window, " ");
+    EXPECT_EQ(entry_line(window), "18") << "one repeat of + 3, not two";
+}
+
+TEST_F(calculator_window, digits_typed_after_a_click_work_as_typed_digits)
+{
+    ASSERT_TRUE(click_keys(window, "bt_9 bt_minus"));
+    type(window, "4\r");
+    EXPECT_EQ(entry_line(window), "5");
+}
+
+TEST_F(calculator_window, the_notepad_keeps_every_key_while_it_has_the_focus)
+{
+    auto* note = window.findChild<QPlainTextEdit*>(QStringLiteral("m_note"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_NE(QApplication::focusWidget(), note) << "typing drives the calculator after start-up";
+    QTest::mouseClick(note->viewport(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), note);
+    type(window, "1+2\r \b=");
+    EXPECT_EQ(note->toPlainText().toStdString(), "1+2\n=");
+    EXPECT_EQ(entry_line(window), "0");
+    EXPECT_EQ(expression_line(window), "");
+
+    // Clicking a key takes the keys back to the calculator, never into the notepad.
+    ASSERT_TRUE(click(window, "bt_5"));
+    EXPECT_NE(QApplication::focusWidget(), note);
+    type(window, "+1\r");
+    EXPECT_EQ(entry_line(window), "6");
+    EXPECT_EQ(note->toPlainText().toStdString(), "1+2\n=");
+}
+
+TEST_F(calculator_window, the_statistics_panel_takes_digits_point_space_return_and_backspace)
+{
+    ASSERT_TRUE(click(window, "bt_tj"));
+    type(window, "1\r2 3.5\r");
+    EXPECT_EQ(label_text(window, "lb_sta"), "计数=3");
+    type(window, "47\b");
+    EXPECT_EQ(statistics_entry(window), "4");
+    // Keys the statistics panel has no use for change nothing.
+    type(window, "=+-*/()a");
+    EXPECT_EQ(statistics_entry(window), "4");
+    EXPECT_EQ(label_text(window, "lb_sta"), "计数=3");
+    EXPECT_EQ(entry_line(window), "0") << "the calculator did not see the keys";
+}
+
+TEST_F(calculator_window, digits_reach_the_statistics_entry_even_when_the_list_has_the_focus)
+{
+    ASSERT_TRUE(click(window, "bt_tj"));
+    type(window, "9\r");
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("lst1"));
+    ASSERT_NE(list, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+    type(window, "25");
+    EXPECT_EQ(statistics_entry(window), "25");
+    type(window, " ");
+    EXPECT_EQ(list->count(), 2);
+}
+
+TEST_F(calculator_window, each_panel_reads_keys_by_its_own_table_after_switching_back)
+{
+    ASSERT_TRUE(click(window, "bt_tj"));
+    type(window, "3 ");
+    ASSERT_TRUE(click(window, "bt_tj_cal"));
+    type(window, "2+2\r");
+    EXPECT_EQ(entry_line(window), "4");
+    EXPECT_EQ(label_text(window, "lb_sta"), "计数=1");
+}
+
+}  // namespace
+}  // namespace window_test

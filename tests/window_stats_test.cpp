@@ -1,0 +1,436 @@
+// The statistics panel of the real window: its controls as the user sees them, its
+// keys clicked with the mouse, and the switch between the two panels.
+
+#include "Unit_calc_main.h"
+#include "stats_key_table.h"
+#include "window_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QRect>
+#include <QVariant>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using window_test::calculator_window;
+using window_test::click;
+using window_test::click_keys;
+using window_test::find_control;
+using window_test::stats_count;
+using window_test::stats_entry;
+using window_test::stats_items;
+
+constexpr std::string_view prompt = "输入要计算的数据";
+
+std::string text_of(const QString& text)
+{
+    return text.toStdString();
+}
+
+// ---- The controls
+
+struct stats_key_look {
+    std::string_view name;
+    std::string_view caption;
+    std::string_view family;
+    int pixels;
+    bool bold;
+    QRect place;
+    bool flat;
+    int tag;  // 0: none
+};
+
+const stats_key_look stats_key_looks[] = {
+    {"btnBack", "←", "Consolas", 20, true, {238, 99, 40, 32}, true, 0},
+    {"btn2", "CAD", "Segoe UI Symbol", 13, false, {284, 99, 40, 32}, true, 0},
+    {"btn3", "C", "Segoe UI Symbol", 13, false, {330, 99, 40, 32}, true, 0},
+    {"bt_tj_cal", "计算器", "新宋体", 15, false, {376, 99, 86, 32}, true, 0},
+    {"bt_mc_sta", "MC", "Segoe UI Symbol", 13, false, {238, 61, 40, 32}, false, 0},
+    {"bt_mr_sta", "MR", "Segoe UI Symbol", 13, false, {284, 61, 40, 32}, false, 0},
+    {"bt_ms_sta", "MS", "Segoe UI Symbol", 13, false, {330, 61, 40, 32}, false, 0},
+    {"bt_m_plus_sta", "M+", "Segoe UI Symbol", 13, false, {376, 61, 40, 32}, false, 0},
+    {"bt_m_minus_sta", "M-", "Segoe UI Symbol", 13, false, {422, 61, 40, 32}, false, 0},
+    {"bt_tj_7", "7", "Arial", 19, false, {238, 137, 40, 32}, false, 1007},
+    {"bt_tj_8", "8", "Arial", 19, false, {284, 137, 40, 32}, false, 1008},
+    {"bt_tj_9", "9", "Arial", 19, false, {330, 137, 40, 32}, false, 1009},
+    {"btnSub", "x̄", "Segoe UI Symbol", 16, false, {376, 137, 40, 32}, false, 0},
+    {"btn5", "x̄²", "Segoe UI Symbol", 16, false, {422, 137, 40, 32}, false, 0},
+    {"bt_tj_4", "4", "Arial", 19, false, {238, 175, 40, 32}, false, 1004},
+    {"bt_tj_5", "5", "Arial", 19, false, {284, 175, 40, 32}, false, 1005},
+    {"bt_tj_6", "6", "Arial", 19, false, {330, 175, 40, 32}, false, 1006},
+    {"btnMul", "∑𝑥", "Segoe UI Symbol", 13, false, {376, 175, 40, 32}, false, 0},
+    {"btn6", "∑𝑥²", "Segoe UI Symbol", 13, false, {422, 175, 40, 32}, false, 0},
+    {"bt_tj_1", "1", "Arial", 19, false, {238, 213, 40, 32}, false, 1001},
+    {"bt_tj_2", "2", "Arial", 19, false, {284, 213, 40, 32}, false, 1002},
+    {"bt_tj_3", "3", "Arial", 19, false, {330, 213, 40, 32}, false, 1003},
+    {"btnDivide", "σₙ", "Segoe UI Symbol", 16, false, {376, 213, 40, 32}, false, 0},
+    {"btn7", "σₙ₋₁", "Segoe UI Symbol", 16, false, {422, 213, 40, 32}, false, 0},
+    {"bt_tj_0", "0", "Arial", 19, false, {238, 251, 86, 32}, false, 1000},
+    {"bt_dot_tj", ".", "Courier New", 19, true, {330, 251, 40, 32}, false, 0},
+    {"btnEqual", "±", "Segoe UI Symbol", 16, false, {376, 251, 40, 32}, true, 0},
+    {"bt_tj_add", "Add", "Segoe UI Symbol", 13, false, {422, 251, 40, 32}, true, 0},
+};
+
+TEST_F(calculator_window, every_statistics_key_has_its_place_caption_font_kind_and_tag)
+{
+    for (const stats_key_look& expected : stats_key_looks) {
+        SCOPED_TRACE(std::string(expected.name));
+        auto* button = qobject_cast<QPushButton*>(find_control(window, expected.name));
+        ASSERT_NE(button, nullptr) << "not a push button";
+        ASSERT_NE(button->parentWidget(), nullptr);
+        EXPECT_EQ(text_of(button->parentWidget()->objectName()), "pnl_sta");
+        EXPECT_EQ(button->geometry(), expected.place);
+        EXPECT_EQ(text_of(button->text()), expected.caption);
+        EXPECT_EQ(text_of(button->font().family()), expected.family);
+        EXPECT_EQ(button->font().pixelSize(), expected.pixels);
+        EXPECT_EQ(button->font().bold(), expected.bold);
+        EXPECT_EQ(button->isFlat(), expected.flat);
+        // Flat keys never take the focus; push keys take it as push buttons do.
+        EXPECT_EQ(button->focusPolicy(), expected.flat ? Qt::NoFocus : Qt::StrongFocus);
+        const QVariant tag = button->property("Tag");
+        if (expected.tag == 0) {
+            EXPECT_FALSE(tag.isValid()) << "unexpected Tag " << tag.toInt();
+        } else {
+            EXPECT_EQ(tag.toInt(), expected.tag);
+        }
+        EXPECT_TRUE(button->isEnabled());
+    }
+}
+
+TEST_F(calculator_window, the_statistics_panel_holds_exactly_these_keys_and_none_overlap)
+{
+    const QWidget* panel = find_control(window, "pnl_sta");
+    ASSERT_NE(panel, nullptr);
+    const QList<QPushButton*> buttons = panel->findChildren<QPushButton*>();
+    EXPECT_EQ(static_cast<std::size_t>(buttons.size()), std::size(stats_key_looks));
+    const QRect display_box = find_control(window, "pnl1")->geometry();
+    const QRect list = find_control(window, "lst1")->geometry();
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const QRect key = buttons[i]->geometry();
+        EXPECT_FALSE(key.intersects(display_box) || key.intersects(list)) << text_of(buttons[i]->objectName());
+        for (qsizetype j = i + 1; j < buttons.size(); ++j) {
+            EXPECT_FALSE(key.intersects(buttons[j]->geometry()))
+                << text_of(buttons[i]->objectName()) << " overlaps " << text_of(buttons[j]->objectName());
+        }
+    }
+}
+
+TEST_F(calculator_window, the_statistics_display_parts_stand_in_their_places)
+{
+    struct control_place {
+        std::string_view name;
+        std::string_view parent;
+        QRect geometry;
+    };
+    // pnl_sta at the top: the start-up's compact layout moved it up from 96.
+    const control_place places[] = {
+        {"pnl_sta", "fm_calc_main", {0, 0, 471, 291}}, {"lst1", "pnl_sta", {9, 9, 223, 272}},
+        {"pnl1", "pnl_sta", {239, 9, 222, 49}},        {"lb_m_sta", "pnl1", {4, 24, 16, 19}},
+        {"edt1", "pnl1", {24, 23, 191, 23}},
+    };
+    for (const control_place& expected : places) {
+        SCOPED_TRACE(std::string(expected.name));
+        const QWidget* control = find_control(window, expected.name);
+        ASSERT_NE(control, nullptr);
+        ASSERT_NE(control->parentWidget(), nullptr);
+        EXPECT_EQ(text_of(control->parentWidget()->objectName()), expected.parent);
+        EXPECT_EQ(control->geometry(), expected.geometry);
+    }
+    const QWidget* count = find_control(window, "lb_sta");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->pos(), QPoint(4, 4));
+    EXPECT_EQ(text_of(count->parentWidget()->objectName()), "pnl1");
+}
+
+TEST_F(calculator_window, the_statistics_display_starts_empty_with_its_own_fonts)
+{
+    const auto* list = qobject_cast<QListWidget*>(find_control(window, "lst1"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(text_of(list->font().family()), "新宋体");
+    EXPECT_EQ(list->font().pixelSize(), 16);
+
+    const auto* box = qobject_cast<QFrame*>(find_control(window, "pnl1"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->frameShape(), QFrame::Box);
+    EXPECT_EQ(box->lineWidth(), 1);
+    EXPECT_TRUE(box->autoFillBackground());
+    EXPECT_EQ(box->palette().color(QPalette::Window), QColor(Qt::white));
+
+    EXPECT_EQ(stats_count(window), "计数器=0");
+    const auto* mark = qobject_cast<QLabel*>(find_control(window, "lb_m_sta"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(text_of(mark->text()), " ");
+    EXPECT_EQ(text_of(mark->font().family()), "Consolas");
+    EXPECT_EQ(mark->font().pixelSize(), 16);
+
+    const auto* entry = qobject_cast<QLineEdit*>(find_control(window, "edt1"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(text_of(entry->text()), "0");
+    EXPECT_TRUE(entry->isReadOnly()) << "the user cannot type into the entry box";
+    EXPECT_TRUE(entry->isEnabled()) << "a disabled box would grey its text";
+    EXPECT_EQ(entry->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(entry->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(text_of(entry->font().family()), "Consolas");
+    EXPECT_EQ(entry->font().pixelSize(), 19);
+}
+
+TEST_F(calculator_window, data_list_items_are_sixteen_pixels_high)
+{
+    ASSERT_TRUE(click_keys(window, "bt_tj bt_tj_1 bt_tj_add bt_tj_2 bt_tj_add"));
+    const auto* list = qobject_cast<QListWidget*>(find_control(window, "lst1"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    const QRect first = list->visualItemRect(list->item(0));
+    const QRect second = list->visualItemRect(list->item(1));
+    EXPECT_EQ(first.height(), 16);
+    EXPECT_EQ(second.top() - first.top(), 16);
+    EXPECT_GT(first.width(), 100) << "an item spans the list's width";
+}
+
+// ---- Key sequences on the statistics panel (the panel is brought to the front first)
+
+struct stats_case {
+    std::string_view name;
+    std::string_view keys;
+    std::string_view entry;
+    std::string_view count;  // the count label lb_sta
+    std::vector<std::string_view> items;
+};
+
+void PrintTo(const stats_case& row, std::ostream* os)
+{
+    *os << row.name << " [" << row.keys << "]";
+}
+
+std::string stats_row_name(const testing::TestParamInfo<stats_case>& info)
+{
+    return std::string(info.param.name);
+}
+
+class stats_sequence : public calculator_window, public testing::WithParamInterface<stats_case> {
+protected:
+    void SetUp() override
+    {
+        calculator_window::SetUp();
+        ASSERT_TRUE(click(window, "bt_tj"));
+    }
+};
+
+TEST_P(stats_sequence, shows_entry_count_and_list)
+{
+    const stats_case& row = GetParam();
+    ASSERT_TRUE(click_keys(window, row.keys));
+    EXPECT_EQ(stats_entry(window), row.entry);
+    EXPECT_EQ(stats_count(window), row.count);
+    const std::vector<std::string> items = stats_items(window);
+    EXPECT_EQ(std::vector<std::string>(row.items.begin(), row.items.end()), items);
+}
+
+const stats_case statistics_cases[] = {
+    {"mean_of_1_2_3_4", "bt_tj_1 bt_tj_add bt_tj_2 bt_tj_add bt_tj_3 bt_tj_add bt_tj_4 bt_tj_add btnSub", "2.5",
+     "计数=4", {"1", "2", "3", "4"}},
+    {"mean_of_squares", "bt_tj_1 bt_tj_add bt_tj_2 bt_tj_add bt_tj_3 bt_tj_add bt_tj_4 bt_tj_add btn5", "7.5",
+     "计数=4", {"1", "2", "3", "4"}},
+    {"sum", "bt_tj_1 bt_tj_add bt_tj_2 bt_tj_add bt_tj_3 bt_tj_add bt_tj_4 bt_tj_add btnMul", "10", "计数=4",
+     {"1", "2", "3", "4"}},
+    {"sum_of_squares", "bt_tj_1 bt_tj_add bt_tj_2 bt_tj_add bt_tj_3 bt_tj_add bt_tj_4 bt_tj_add btn6", "30",
+     "计数=4", {"1", "2", "3", "4"}},
+    {"population_deviation", "bt_tj_1 bt_tj_add bt_tj_2 bt_tj_add bt_tj_3 bt_tj_add bt_tj_4 bt_tj_add btnDivide",
+     "1.11803398874989", "计数=4", {"1", "2", "3", "4"}},
+    {"sample_deviation", "bt_tj_1 bt_tj_add bt_tj_2 bt_tj_add bt_tj_3 bt_tj_add bt_tj_4 bt_tj_add btn7",
+     "1.29099444873581", "计数=4", {"1", "2", "3", "4"}},
+    {"single_item_population_deviation_is_zero", "bt_tj_7 bt_tj_add btnDivide", "0", "计数=1", {"7"}},
+    {"single_item_sample_deviation_asks_for_data", "bt_tj_7 bt_tj_add btn7", prompt, "计数=1", {"7"}},
+    {"single_item_mean", "bt_tj_7 bt_tj_add btnSub", "7", "计数=1", {"7"}},
+    {"empty_list_asks_for_data", "bt_tj_5 btnMul", prompt, "计数器=0", {}},
+    // Items are read again at every statistic: a result added as an item counts.
+    {"added_result_counts_as_its_value",
+     "bt_dot_tj bt_tj_0 bt_tj_0 bt_tj_0 bt_tj_0 bt_tj_1 bt_tj_add btnSub bt_tj_add btnMul", "2E-5", "计数=2",
+     {"0.00001", "1E-5"}},
+    {"item_ending_in_point_counts_as_its_number", "bt_tj_1 bt_tj_2 bt_dot_tj bt_tj_add btnMul", "12", "计数=1",
+     {"12."}},
+};
+
+INSTANTIATE_TEST_SUITE_P(statistics, stats_sequence, testing::ValuesIn(statistics_cases), stats_row_name);
+
+const stats_case entry_cases[] = {
+    {"digits_build_a_number", "bt_tj_1 bt_tj_2 bt_tj_0", "120", "计数器=0", {}},
+    {"leading_zero_is_replaced", "bt_tj_0 bt_tj_7", "7", "计数器=0", {}},
+    // The point leaves the panel typing: typed first, it is kept by the next digit.
+    {"point_first_keeps_it_for_the_digit", "bt_dot_tj bt_tj_5", "0.5", "计数器=0", {}},
+    {"second_point_is_ignored", "bt_tj_1 bt_dot_tj bt_tj_2 bt_dot_tj", "1.2", "计数器=0", {}},
+    {"add_stores_the_entry_and_counts", "bt_tj_4 bt_tj_2 bt_tj_add", "0", "计数=1", {"42"}},
+    {"add_of_zero_adds_zero", "bt_tj_add bt_tj_add", "0", "计数=2", {"0", "0"}},
+    {"digit_after_add_starts_new_entry", "bt_tj_3 bt_tj_add bt_tj_5", "5", "计数=1", {"3"}},
+    {"point_after_add_gives_zero_point", "bt_tj_3 bt_tj_add bt_dot_tj", "0.", "计数=1", {"3"}},
+    // The statistic shows over the typed number, which keeps typing.
+    {"digit_after_statistic_continues_typed_number",
+     "bt_tj_1 bt_tj_add bt_tj_2 bt_tj_add bt_tj_3 btnMul bt_tj_5", "35", "计数=2", {"1", "2"}},
+    {"digit_after_add_and_statistic_replaces_result", "bt_tj_1 bt_tj_add bt_tj_2 bt_tj_add btnMul bt_tj_5", "5",
+     "计数=2", {"1", "2"}},
+    {"clear_resets_entry_and_count_but_keeps_list",
+     "bt_tj_1 bt_tj_add bt_tj_2 bt_tj_add bt_tj_3 bt_tj_add bt_tj_9 btn3", "0", "计数=0", {"1", "2", "3"}},
+    {"add_after_clear_counts_the_whole_list",
+     "bt_tj_1 bt_tj_add bt_tj_2 bt_tj_add bt_tj_3 bt_tj_add btn3 bt_tj_add", "0", "计数=4", {"1", "2", "3", "0"}},
+    {"clear_all_empties_the_list", "bt_tj_1 bt_tj_add bt_tj_2 bt_tj_add bt_tj_8 btn2", "0", "计数=0", {}},
+    {"statistic_after_clear_all_asks_for_data", "bt_tj_1 bt_tj_add btn2 btnSub", prompt, "计数=0", {}},
+    {"sign_negates", "bt_tj_5 btnEqual", "-5", "计数器=0", {}},
+    {"sign_twice_restores", "bt_tj_5 btnEqual btnEqual", "5", "计数器=0", {}},
+    {"sign_leaves_zero_alone", "btnEqual", "0", "计数器=0", {}},
+    {"sign_negates_scientific_result",
+     "bt_dot_tj bt_tj_0 bt_tj_0 bt_tj_0 bt_tj_0 bt_tj_1 bt_tj_add btnSub btnEqual", "-1E-5", "计数=1",
+     {"0.00001"}},
+    {"backspace_removes_last_digit", "bt_tj_1 bt_tj_2 btnBack", "1", "计数器=0", {}},
+    {"backspace_on_last_digit_leaves_zero", "bt_tj_5 btnBack", "0", "计数器=0", {}},
+    {"backspace_on_negative_digit_leaves_zero", "bt_tj_5 btnEqual btnBack", "0", "计数器=0", {}},
+    {"backspace_after_add_does_not_shorten_the_next_number", "bt_tj_1 bt_tj_2 bt_tj_add bt_tj_3 btnBack", "0",
+     "计数=1", {"12"}},
+    // The prompt: digits leave it, the other keys treat it as text.
+    {"digits_do_nothing_on_the_prompt", "btnSub bt_tj_4", prompt, "计数器=0", {}},
+    {"add_stores_the_prompt_worth_zero", "btnSub bt_tj_add bt_tj_6 bt_tj_add btnMul", "6", "计数=2",
+     {prompt, "6"}},
+    {"point_appends_to_the_prompt", "btnSub bt_dot_tj", "输入要计算的数据.", "计数器=0", {}},
+    {"clear_replaces_the_prompt", "btnSub btn3 bt_tj_4", "4", "计数=0", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(entry, stats_sequence, testing::ValuesIn(entry_cases), stats_row_name);
+
+// ---- Switching panels
+
+void expect_panel_in_front(const Tfm_calc_main& window, bool calc)
+{
+    const std::string title = calc ? "计算器" : "统计";
+    EXPECT_EQ(window.calc_mode(), calc);
+    EXPECT_EQ(text_of(window.windowTitle()), title);
+    EXPECT_EQ(text_of(QGuiApplication::applicationDisplayName()), title);
+    const QWidget* stats = find_control(window, "pnl_sta");
+    const QWidget* calc_panel = find_control(window, "pnl_calc");
+    const QWidget* head = find_control(window, "pnl_head");
+    ASSERT_TRUE(stats != nullptr && calc_panel != nullptr && head != nullptr);
+    EXPECT_EQ(stats->isVisible(), !calc);
+    EXPECT_EQ(calc_panel->isVisible(), calc);
+    EXPECT_EQ(head->isVisible(), calc);
+    // Going behind changes no place.
+    EXPECT_EQ(stats->geometry(), QRect(0, 0, 471, 291));
+    EXPECT_EQ(calc_panel->geometry(), QRect(0, 60, 471, 233));
+    EXPECT_EQ(head->geometry(), QRect(0, 0, 471, 60));
+}
+
+TEST_F(calculator_window, the_two_switch_keys_bring_their_panel_to_the_front)
+{
+    expect_panel_in_front(window, true);
+    ASSERT_TRUE(click(window, "bt_tj"));
+    expect_panel_in_front(window, false);
+    ASSERT_TRUE(click(window, "bt_tj_cal"));
+    expect_panel_in_front(window, true);
+    ASSERT_TRUE(click(window, "bt_tj"));
+    expect_panel_in_front(window, false);
+}
+
+TEST_F(calculator_window, the_data_list_entry_and_count_survive_switches)
+{
+    ASSERT_TRUE(click_keys(window, "bt_tj bt_tj_2 bt_tj_add bt_tj_4 bt_tj_add bt_tj_9"));
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(click_keys(window, "bt_tj_cal bt_7 bt_plus bt_tj"));
+    }
+    EXPECT_EQ(stats_items(window), (std::vector<std::string>{"2", "4"}));
+    EXPECT_EQ(stats_entry(window), "9");
+    EXPECT_EQ(stats_count(window), "计数=2");
+    ASSERT_TRUE(click(window, "btnSub"));
+    EXPECT_EQ(stats_entry(window), "3");
+}
+
+TEST_F(calculator_window, a_number_typed_on_the_calculator_is_not_continued_after_the_statistics_panel)
+{
+    ASSERT_TRUE(click_keys(window, "bt_1 bt_5 bt_tj bt_tj_3 bt_tj_add bt_tj_cal bt_2"));
+    EXPECT_EQ(window_test::entry_line(window), "2") << "a new entry, not 152";
+    EXPECT_EQ(stats_items(window), (std::vector<std::string>{"3"}));
+}
+
+TEST_F(calculator_window, a_number_typed_before_switching_is_still_an_operand)
+{
+    ASSERT_TRUE(click_keys(window, "bt_1 bt_5 bt_tj bt_tj_3 bt_tj_cal bt_plus bt_3 bt_eq"));
+    EXPECT_EQ(window_test::entry_line(window), "18");
+}
+
+TEST_F(calculator_window, switching_alone_does_not_end_an_entry)
+{
+    ASSERT_TRUE(click_keys(window, "bt_1 bt_5 bt_tj bt_tj_cal bt_2"));
+    EXPECT_EQ(window_test::entry_line(window), "152");
+    ASSERT_TRUE(click_keys(window, "bt_tj bt_tj_4 bt_tj_cal bt_tj bt_tj_1"));
+    EXPECT_EQ(stats_entry(window), "41");
+}
+
+TEST_F(calculator_window, the_calculator_keeps_its_expression_while_the_statistics_panel_is_in_front)
+{
+    ASSERT_TRUE(click_keys(window, "bt_2 bt_plus bt_9 bt_sqrt bt_tj bt_tj_4 bt_tj_cal bt_eq"));
+    EXPECT_EQ(window_test::entry_line(window), "5") << "the switch does not interrupt the function key's record";
+}
+
+TEST_F(calculator_window, typing_on_the_calculator_ends_the_statistics_entry)
+{
+    ASSERT_TRUE(click_keys(window, "bt_tj bt_tj_1 bt_tj_2 bt_tj_cal bt_7 bt_tj bt_tj_3"));
+    EXPECT_EQ(stats_entry(window), "3") << "a new entry, not 123";
+    ASSERT_TRUE(click(window, "bt_tj_cal"));
+    EXPECT_EQ(window_test::entry_line(window), "7");
+}
+
+// ---- Characters handed over by the keyboard handling
+
+TEST_F(calculator_window, typed_characters_act_as_the_keys_of_the_panel_in_front)
+{
+    for (const char typed : {'1', '2', '+', '3', '='}) {
+        EXPECT_TRUE(window.press_typed_key(typed)) << typed;
+    }
+    EXPECT_EQ(window_test::entry_line(window), "15");
+
+    ASSERT_TRUE(click(window, "bt_tj"));
+    for (const char typed : {'4', '.', '5', ' ', '6', '\r', '7', '\b'}) {
+        EXPECT_TRUE(window.press_typed_key(typed)) << static_cast<int>(typed);
+    }
+    EXPECT_EQ(stats_items(window), (std::vector<std::string>{"4.5", "6"}));
+    EXPECT_EQ(stats_entry(window), "0") << "backspace on the typed 7";
+    // Keys of the calculator's table mean nothing here.
+    for (const char typed : {'=', '+', '-', '*', '/', '(', ')', 'e', 'x'}) {
+        EXPECT_FALSE(window.press_typed_key(typed)) << typed;
+    }
+    EXPECT_EQ(stats_items(window).size(), 2U);
+    EXPECT_EQ(window_test::entry_line(window), "15") << "the calculator behind does not react";
+}
+
+TEST(stats_key_table, keyboard_characters_name_their_keys)
+{
+    struct typed_key {
+        char typed;
+        std::string_view name;
+    };
+    constexpr typed_key typed_keys[] = {
+        {'0', "bt_tj_0"}, {'1', "bt_tj_1"}, {'2', "bt_tj_2"},    {'3', "bt_tj_3"},   {'4', "bt_tj_4"},
+        {'5', "bt_tj_5"}, {'6', "bt_tj_6"}, {'7', "bt_tj_7"},    {'8', "bt_tj_8"},   {'9', "bt_tj_9"},
+        {'.', "bt_dot_tj"}, {' ', "bt_tj_add"}, {'\r', "bt_tj_add"}, {'\b', "btnBack"},
+    };
+    for (const typed_key& row : typed_keys) {
+        const stats_key_def* key = find_stats_key_for_character(row.typed);
+        ASSERT_NE(key, nullptr) << "character " << static_cast<int>(row.typed);
+        EXPECT_EQ(key->name, row.name) << "character " << static_cast<int>(row.typed);
+    }
+    for (const char typed : {'=', '+', '-', '*', '/', '(', ')', 'e', '%', '\x1b', '\0', '\n'}) {
+        EXPECT_EQ(find_stats_key_for_character(typed), nullptr) << "character " << static_cast<int>(typed);
+    }
+}
+
+}  // namespace
