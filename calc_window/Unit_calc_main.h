@@ -69,6 +69,12 @@ public:
 
     // True while the calculator panel is in front, false while the statistics panel is.
     [[nodiscard]] bool calc_mode() const noexcept { return calc_mode_; }
+
+    // The state behind the controls, read-only: for checks that watch the window from
+    // outside (tests, diagnostics). Keys are the only way to change it.
+    [[nodiscard]] const calc_keypad& calculator_state() const noexcept { return keypad_; }
+    [[nodiscard]] const stats_keypad& statistics_state() const noexcept { return stats_keypad_; }
+    [[nodiscard]] const memory_register& memory() const noexcept { return memory_; }
     // The notepad keeps every key while it has the focus.
     [[nodiscard]] QWidget* notepad() const noexcept;
 

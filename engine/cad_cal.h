@@ -72,6 +72,12 @@ public:
     // the message, leaves engine_failed set and returns 0.
     extended apply_function(const std::string& name, extended x);
 
+    // The deepest nesting and the number of nested evaluations that the last top-level
+    // evaluation reached (0 for a text without calls or variables). Diagnostics: they
+    // show that the bounds below held.
+    [[nodiscard]] int deepest_nesting() const noexcept { return deepest_nesting_; }
+    [[nodiscard]] long nested_evaluations() const noexcept { return nested_evaluations_; }
+
     // The defined variables in order of definition; a redefinition keeps its place.
     [[nodiscard]] const std::vector<TVariable>& variables() const noexcept { return variable_list_; }
 
@@ -113,6 +119,7 @@ private:
     std::vector<TVariable> variable_list_;
     // Nesting of evaluate_expression inside one top-level call.
     int nesting_depth_ = 0;
+    int deepest_nesting_ = 0;
     long nested_evaluations_ = 0;
     // Token lists and stacks per nesting depth, kept between calls so that an
     // evaluation allocates nothing once the engine is warm.

@@ -2,6 +2,7 @@
 
 #include "engine_internal.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace cad_cal {
@@ -81,8 +82,12 @@ bool Engine::evaluate_expression(const std::string& text, extended& value)
     // Function arguments and variables evaluate nested texts; a variable that refers
     // to itself, or definitions whose references multiply, would otherwise recurse
     // without end or for an astronomical time.
-    if (nesting_depth_ == 0) nested_evaluations_ = 0;
+    if (nesting_depth_ == 0) {
+        nested_evaluations_ = 0;
+        deepest_nesting_ = 0;
+    }
     const nesting_level level(nesting_depth_);
+    deepest_nesting_ = std::max(deepest_nesting_, nesting_depth_ - 1);
     if (nesting_depth_ > 1 &&
         (nesting_depth_ - 1 > max_nesting_depth || ++nested_evaluations_ > max_nested_evaluations)) {
         engine_error(engine_message::stack_overflow);

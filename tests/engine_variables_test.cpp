@@ -279,6 +279,8 @@ TEST_F(variable_session, self_reference_is_stopped_at_the_next_use)
     EXPECT_EQ(a->value, 6.0L);
 
     expect_step(fails("a", stack_overflow));
+    // The refused level is the first one beyond the bound.
+    EXPECT_EQ(engine.deepest_nesting(), cad_cal::Engine::max_nesting_depth + 1);
     expect_step(fails("a+1", stack_overflow));
     expect_step(fails("b=a", stack_overflow));
     EXPECT_EQ(stored("b"), nullptr);
@@ -286,6 +288,11 @@ TEST_F(variable_session, self_reference_is_stopped_at_the_next_use)
 
     // The engine is sound afterwards, and a plain redefinition mends the cycle.
     expect_step(gives("1+1", 2.0L));
+    EXPECT_EQ(engine.deepest_nesting(), 0);
+    EXPECT_EQ(engine.nested_evaluations(), 0);
+    expect_step(gives("sqrt(sqrt(16))", 2.0L));
+    EXPECT_EQ(engine.deepest_nesting(), 2);
+    EXPECT_EQ(engine.nested_evaluations(), 2);
     expect_step(gives("a=3", 3.0L));
     expect_step(gives("a", 3.0L));
 }
