@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cad_cal.h"
+#include "engine_test_support.h"
 
 #include <cmath>
 #include <iomanip>
@@ -13,53 +14,9 @@
 
 namespace {
 
-using cad_cal::extended;
-
-constexpr extended inf = std::numeric_limits<extended>::infinity();
-constexpr extended nan = std::numeric_limits<extended>::quiet_NaN();
-constexpr extended two_pow_63 = 9223372036854775808.0L;
-
-constexpr std::string_view calculation_failed = "计算失败...";
-constexpr std::string_view division_by_zero = "除数不能为零...";
-constexpr std::string_view bad_operator = "运算符号错误...";
-constexpr std::string_view stack_overflow = "运行堆栈溢出...";
-constexpr std::string_view number_too_long = "数据太长,计算失败 : ";
-constexpr std::string_view symbol_too_long = "Symbol too long : ";
-
-std::string show(extended v)
-{
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << std::setprecision(std::numeric_limits<extended>::max_digits10) << v << " ["
-        << std::hexfloat << v << "]";
-    return out.str();
-}
-
-::testing::AssertionResult same_value(extended actual, extended expected)
-{
-    if ((std::isnan(actual) && std::isnan(expected)) || actual == expected) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got " << show(actual) << ", expected " << show(expected);
-}
-
-::testing::AssertionResult within_ulps(extended actual, extended expected, int ulps)
-{
-    if (!std::isfinite(expected)) {
-        return same_value(actual, expected);
-    }
-    extended low = expected;
-    extended high = expected;
-    for (int i = 0; i < ulps; ++i) {
-        low = std::nextafter(low, -inf);
-        high = std::nextafter(high, inf);
-    }
-    if (actual >= low && actual <= high) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got " << show(actual) << ", expected " << show(expected)
-                                         << " within " << ulps << " ulp";
-}
+using namespace engine_test;
+using engine_test::nan;  // not the C library's nan()
+using engine_test::show;
 
 std::string repeat(std::string_view piece, std::size_t times)
 {

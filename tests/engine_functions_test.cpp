@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cad_cal.h"
+#include "engine_test_support.h"
 
 #include <cmath>
 #include <cstdint>
@@ -14,60 +15,15 @@
 
 namespace {
 
-using cad_cal::extended;
-
-constexpr extended inf = std::numeric_limits<extended>::infinity();
-constexpr extended nan = std::numeric_limits<extended>::quiet_NaN();
-constexpr extended pi = 3.14159265358979323846264338327950288L;
-constexpr extended two_pow_62 = 4611686018427387904.0L;
-constexpr extended two_pow_63 = 9223372036854775808.0L;
+using namespace engine_test;
+using engine_test::nan;  // not the C library's nan()
+using engine_test::show;
 
 constexpr std::int32_t degrees = cad_cal::angle_degrees;
 constexpr std::int32_t radians = cad_cal::angle_radians;
 constexpr std::int32_t gradians = cad_cal::angle_gradians;
 // Any value other than the three units leaves angles unconverted.
 constexpr std::int32_t unknown_unit = 7;
-
-constexpr std::string_view calculation_failed = "计算失败...";
-constexpr std::string_view division_by_zero = "除数不能为零...";
-constexpr std::string_view invalid_input = "无效输入...";
-constexpr std::string_view unknown_function = "错误的函数:";
-
-std::string show(extended v)
-{
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << std::setprecision(std::numeric_limits<extended>::max_digits10) << v << " ["
-        << std::hexfloat << v << "]";
-    return out.str();
-}
-
-::testing::AssertionResult same_value(extended actual, extended expected)
-{
-    if ((std::isnan(actual) && std::isnan(expected)) || actual == expected) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got " << show(actual) << ", expected " << show(expected);
-}
-
-// "Up to the last bit": a couple of representable steps either side.
-::testing::AssertionResult within_ulps(extended actual, extended expected, int ulps)
-{
-    if (!std::isfinite(expected)) {
-        return same_value(actual, expected);
-    }
-    extended low = expected;
-    extended high = expected;
-    for (int i = 0; i < ulps; ++i) {
-        low = std::nextafter(low, -inf);
-        high = std::nextafter(high, inf);
-    }
-    if (actual >= low && actual <= high) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got " << show(actual) << ", expected " << show(expected)
-                                         << " within " << ulps << " ulp";
-}
 
 ::testing::AssertionResult near_decimal(extended actual, extended expected)
 {

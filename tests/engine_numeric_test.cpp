@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cad_cal.h"
+#include "engine_test_support.h"
 #include "number_text.h"
 #include "numeric.h"
 
@@ -19,53 +20,14 @@
 
 namespace {
 
+using namespace engine_test;
+using engine_test::nan;  // not the C library's nan()
+using engine_test::show;
 using cad_cal::comparison;
-using cad_cal::extended;
 
-constexpr extended inf = std::numeric_limits<extended>::infinity();
-constexpr extended nan = std::numeric_limits<extended>::quiet_NaN();
 constexpr extended denorm_min = std::numeric_limits<extended>::denorm_min();
-constexpr extended two_pow_62 = 4611686018427387904.0L;
-constexpr extended two_pow_63 = 9223372036854775808.0L;
 constexpr std::int64_t int64_min = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t int64_max = std::numeric_limits<std::int64_t>::max();
-
-std::string show(extended v)
-{
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << std::setprecision(std::numeric_limits<extended>::max_digits10) << v << " ["
-        << std::hexfloat << v << "]";
-    return out.str();
-}
-
-// Exact equality, where two NaNs count as the same value.
-::testing::AssertionResult same_value(extended actual, extended expected)
-{
-    if ((std::isnan(actual) && std::isnan(expected)) || actual == expected) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got " << show(actual) << ", expected " << show(expected);
-}
-
-// Within `ulps` representable steps of the expected value; infinities and NaN exactly.
-::testing::AssertionResult within_ulps(extended actual, extended expected, int ulps)
-{
-    if (!std::isfinite(expected)) {
-        return same_value(actual, expected);
-    }
-    extended low = expected;
-    extended high = expected;
-    for (int i = 0; i < ulps; ++i) {
-        low = std::nextafter(low, -inf);
-        high = std::nextafter(high, inf);
-    }
-    if (actual >= low && actual <= high) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got " << show(actual) << ", expected " << show(expected)
-                                         << " within " << ulps << " ulp";
-}
 
 const char* show(comparison c)
 {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cad_cal.h"
+#include "engine_test_support.h"
 
 #include <cmath>
 #include <cstdint>
@@ -16,44 +17,12 @@
 
 namespace {
 
-using cad_cal::extended;
-
-constexpr extended pi = 3.14159265358979323846264338327950288L;
-constexpr extended inf = std::numeric_limits<extended>::infinity();
+using namespace engine_test;
+using engine_test::nan;  // not the C library's nan()
+using engine_test::show;
 
 constexpr std::int32_t degrees = cad_cal::angle_degrees;
 constexpr std::int32_t radians = cad_cal::angle_radians;
-
-constexpr std::string_view calculation_failed = "计算失败...";
-constexpr std::string_view division_by_zero = "除数不能为零...";
-constexpr std::string_view stack_overflow = "运行堆栈溢出...";
-
-std::string show(extended v)
-{
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << std::setprecision(std::numeric_limits<extended>::max_digits10) << v << " ["
-        << std::hexfloat << v << "]";
-    return out.str();
-}
-
-::testing::AssertionResult within_ulps(extended actual, extended expected, int ulps)
-{
-    if (actual == expected) {
-        return ::testing::AssertionSuccess();
-    }
-    extended low = expected;
-    extended high = expected;
-    for (int i = 0; i < ulps; ++i) {
-        low = std::nextafter(low, -inf);
-        high = std::nextafter(high, inf);
-    }
-    if (actual >= low && actual <= high) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got " << show(actual) << ", expected " << show(expected)
-                                         << " within " << ulps << " ulp";
-}
 
 // One text of a sequence and what it must give: a value, or a failure with its message.
 struct step {

@@ -1,0 +1,76 @@
+#pragma once
+// What the engine's test files share: printing an extended value so that a failure
+// shows every bit, comparisons exact or to a few representable steps, and the
+// engine's messages as the user reads them.
+
+#include "cad_cal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iomanip>
+#include <limits>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace engine_test {
+
+using cad_cal::extended;
+
+inline constexpr extended inf = std::numeric_limits<extended>::infinity();
+inline constexpr extended nan = std::numeric_limits<extended>::quiet_NaN();
+inline constexpr extended pi = 3.14159265358979323846264338327950288L;
+inline constexpr extended two_pow_62 = 4611686018427387904.0L;
+inline constexpr extended two_pow_63 = 9223372036854775808.0L;
+
+inline constexpr std::string_view calculation_failed = "计算失败...";
+inline constexpr std::string_view division_by_zero = "除数不能为零...";
+inline constexpr std::string_view bad_operator = "运算符号错误...";
+inline constexpr std::string_view stack_overflow = "运行堆栈溢出...";
+inline constexpr std::string_view invalid_input = "无效输入...";
+inline constexpr std::string_view unknown_function = "错误的函数:";
+inline constexpr std::string_view number_too_long = "数据太长,计算失败 : ";
+inline constexpr std::string_view symbol_too_long = "Symbol too long : ";
+
+// The decimal value and its exact bits.
+inline std::string show(extended v)
+{
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::setprecision(std::numeric_limits<extended>::max_digits10) << v << " ["
+        << std::hexfloat << v << "]";
+    return out.str();
+}
+
+// Exact equality, where two NaNs count as the same value.
+inline ::testing::AssertionResult same_value(extended actual, extended expected)
+{
+    if ((std::isnan(actual) && std::isnan(expected)) || actual == expected) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "got " << show(actual) << ", expected " << show(expected);
+}
+
+// Within `ulps` representable steps of the expected value ("up to the last bit");
+// infinities and NaN exactly.
+inline ::testing::AssertionResult within_ulps(extended actual, extended expected, int ulps)
+{
+    if (!std::isfinite(expected)) {
+        return same_value(actual, expected);
+    }
+    extended low = expected;
+    extended high = expected;
+    for (int i = 0; i < ulps; ++i) {
+        low = std::nextafter(low, -inf);
+        high = std::nextafter(high, inf);
+    }
+    if (actual >= low && actual <= high) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "got " << show(actual) << ", expected " << show(expected)
+                                         << " within " << ulps << " ulp";
+}
+
+}  // namespace engine_test
