@@ -7,6 +7,10 @@
 
 #include <algorithm>
 
+#if defined(CALCULATOR_FONTCONFIG)
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace {
 
 QString to_qstring(std::string_view text)
@@ -24,6 +28,26 @@ bool register_carried(const std::string& family)
     }
     return true;
 }
+
+#if defined(CALCULATOR_FONTCONFIG)
+// Maps family onto substitute in fontconfig's configuration of this process only (an
+// alias rule, as the system's own "Arial -> Liberation Sans" rules are): Qt then finds
+// the substitute as the missing family's first fallback, with one fallback search.
+// Through QFont::insertSubstitutions Qt searches the fallbacks of the missing family
+// and again those of its substitute, over every installed font, for each family a
+// control measures while the window is built: about a tenth more work before the
+// window first appears.
+bool alias_in_fontconfig(const QString& family, const QString& substitute)
+{
+    const QString rule = QStringLiteral("<?xml version=\"1.0\"?><fontconfig><alias binding=\"same\">"
+                                        "<family>%1</family><prefer><family>%2</family></prefer>"
+                                        "</alias></fontconfig>")
+                             .arg(family.toHtmlEscaped(), substitute.toHtmlEscaped());
+    const QByteArray text = rule.toUtf8();
+    return FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(text.constData()),
+                                          FcTrue) == FcTrue;
+}
+#endif
 
 }  // namespace
 
@@ -56,9 +80,20 @@ bool apply_mapping(const font_plan::family_mapping& mapping)
         }
         substitutes.append(to_qstring(family));
     }
-    if (!substitutes.isEmpty()) {
-        QFont::insertSubstitutions(to_qstring(mapping.family), substitutes);
+    if (substitutes.isEmpty()) {
+        return all_registered;
     }
+    const QString family = to_qstring(mapping.family);
+#if defined(CALCULATOR_FONTCONFIG)
+    // One installed substitute: fontconfig maps it. A carried font is left to Qt's
+    // substitution, which knows the fonts this process registered; so is a family
+    // served by two fonts in order ("Segoe UI Symbol"), since Qt keeps that order for
+    // the glyphs the first one lacks.
+    if (substitutes.size() == 1 && mapping.carried.empty() && alias_in_fontconfig(family, substitutes.front())) {
+        return all_registered;
+    }
+#endif
+    QFont::insertSubstitutions(family, substitutes);
     return all_registered;
 }
 

@@ -3,7 +3,9 @@
 //
 //   QFontDatabase::families() -> font_plan::plan_fonts -> for each mapping:
 //     carried fonts -> QFontDatabase::addApplicationFont (from the program's resources)
-//     family        -> QFont::insertSubstitutions(family, substitutes)
+//     family        -> one installed substitute, with fontconfig: an alias rule in
+//                      this process's fontconfig configuration
+//                      otherwise: QFont::insertSubstitutions(family, substitutes)
 //
 // Nothing is written to disk and nothing outlives the process. A QGuiApplication must
 // exist, and the set-up must run before the window is built: the window's controls

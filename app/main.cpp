@@ -1,5 +1,5 @@
-// Start-up: the engine exists before any window; then the application, its name and
-// its fonts; then the one main window, whose creation ends by putting the
+// Start-up: the engine exists before any window; then the application, its identity,
+// icon and fonts; then the one main window, whose creation ends by putting the
 // floating-point unit in the state the engine relies on. The program runs until that
 // window is closed and writes nothing.
 
@@ -17,6 +17,7 @@ int main(int argc, char* argv[])
 {
     cad_cal::Engine engine;
 
+    prepare_application();
     QApplication application(argc, argv);
     // Before the window: its controls resolve their fonts as they are built.
     set_up_application();

@@ -1,8 +1,11 @@
 #include "Unit_calc_main.h"
 
+#include "calc_key.h"
+#include "display_line.h"
 #include "keyboard_router.h"
 #include "qt_text.h"
 #include "switch_panel.h"
+#include "window_accessibility.h"
 #include "window_parts.h"
 
 #include <QClipboard>
@@ -46,6 +49,9 @@ Tfm_calc_main::Tfm_calc_main(cad_cal::Engine& engine, QWidget* parent)
       stats_keypad_(*this)
 {
     engine_.set_message_handler([this](const std::string& text) { show_message(text); });
+    // Before the controls exist: Qt asks for a control's interface as soon as an
+    // assistive technology looks at it.
+    install_window_accessibility();
     build_window();
     FormCreate();
     // Typed keys reach the panel in front from here on, through the same handlers.
@@ -73,7 +79,7 @@ void Tfm_calc_main::FormCreate()
     hide_history();
     bring_calculator_to_front();
     calc_mode_ = true;
-    lb_m_sta_->setText(QStringLiteral(" "));
+    lb_m_sta_->set_line(QStringLiteral(" "));
     edt1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Typing drives the calculator from the start: the focus rests on the window
     // itself, never in the notepad, until the user clicks or tabs somewhere.
@@ -291,14 +297,14 @@ void Tfm_calc_main::rb_degreeClick(QWidget* /*sender*/)
 void Tfm_calc_main::show_input(std::string_view text)
 {
     if (lb_input_ != nullptr) {
-        lb_input_->setText(to_qstring(text));
+        lb_input_->set_line(to_qstring(text));
     }
 }
 
 void Tfm_calc_main::show_expr(std::string_view text)
 {
     if (lb_title_ != nullptr) {
-        lb_title_->setText(to_qstring(text));
+        lb_title_->set_line(to_qstring(text));
     }
 }
 
@@ -306,11 +312,15 @@ void Tfm_calc_main::show_fe_mode(bool on)
 {
     if (bt_f_e_ != nullptr) {
         bt_f_e_->set_colour(on ? fe_on_colour : window_parts::fe_off_colour);
+        bt_f_e_->set_on(on);
     }
 }
 
 void Tfm_calc_main::show_inv_mode(bool on)
 {
+    if (bt_inv_ != nullptr) {
+        bt_inv_->set_on(on);
+    }
     const auto keys = calculator_keys();
     for (std::size_t i = 0; i < keys_.size() && i < keys.size(); ++i) {
         const key_def& key = keys[i];
@@ -318,6 +328,9 @@ void Tfm_calc_main::show_inv_mode(bool on)
             continue;
         }
         QPushButton* button = keys_[i];
+        // The name first: the caption's change makes a screen reader read the name
+        // again. Qt tells assistive technology of both changes (NameChanged).
+        button->setAccessibleName(to_qstring(on ? key.inv_accessible_name : key.accessible_name));
         button->setText(to_qstring(on ? key.inv_caption : key.caption));
         QFont font = button->font();
         font.setPixelSize(on ? key.inv_font_pixels : key.font_pixels);

@@ -8,6 +8,8 @@
 //           and the one memory_register both panels share
 //        -> calc_display and stats_display, implemented here: labels, entry box,
 //           data list, F-E colour, Inv captions, clipboard, modal error box
+//   assistive technology -> a key's press action -> the key's click, as above
+//        <- every key's name, the lines' text and changes (window_accessibility.h)
 //   typed character -> press_typed_key -> the same handler with the same control
 //   cad_cal::Engine's failure messages -> show_message -> calc_keypad
 //
@@ -42,6 +44,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class calc_key;
+class display_line;
 class switch_panel;
 
 class Tfm_calc_main : public QWidget, private calc_display, private stats_display {
@@ -203,8 +207,8 @@ private:
     QWidget* pnl_sta_ = nullptr;
     QListWidget* lst1_ = nullptr;
     QFrame* pnl1_ = nullptr;
-    QLabel* lb_sta_ = nullptr;
-    QLabel* lb_m_sta_ = nullptr;
+    display_line* lb_sta_ = nullptr;
+    display_line* lb_m_sta_ = nullptr;
     QLineEdit* edt1_ = nullptr;
     // One button per row of statistics_keys(), in the same order.
     std::vector<QPushButton*> stats_keys_;
@@ -217,15 +221,16 @@ private:
     switch_panel* bt_f_e_ = nullptr;
     // One button per row of calculator_keys(), in the same order.
     std::vector<QPushButton*> keys_;
+    calc_key* bt_inv_ = nullptr;
 
     QPlainTextEdit* m_note_ = nullptr;
 
     QWidget* pnl_head_ = nullptr;
     QTableWidget* sg_his_ = nullptr;
     QGroupBox* gb_show_ = nullptr;
-    QLabel* lb_input_ = nullptr;
-    QLabel* lb_title_ = nullptr;
-    QLabel* lb_mem_ = nullptr;
+    display_line* lb_input_ = nullptr;
+    display_line* lb_title_ = nullptr;
+    display_line* lb_mem_ = nullptr;
 
     QMenu* pm1_ = nullptr;
     QAction* mn_his_ = nullptr;

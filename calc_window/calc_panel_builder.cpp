@@ -3,6 +3,8 @@
 
 #include "Unit_calc_main.h"
 
+#include "calc_key.h"
+#include "display_line.h"
 #include "rounded_shape.h"
 #include "qt_text.h"
 #include "switch_panel.h"
@@ -56,12 +58,16 @@ void Tfm_calc_main::build_head()
     gb_show_->setTitle(QString());
     fill_background(gb_show_, white);
 
-    lb_input_ = plain_label(gb_show_, "lb_input", 22, 24, 419, 23, Qt::AlignRight | Qt::AlignVCenter,
-                            make_font("Consolas", 24));
-    lb_title_ = plain_label(gb_show_, "lb_title", 3, 6, 438, 15, Qt::AlignRight | Qt::AlignTop,
-                            make_font("Consolas", 12));
-    lb_mem_ = plain_label(gb_show_, "lb_mem", 6, 26, 15, 23, Qt::AlignLeft | Qt::AlignVCenter,
-                          make_font("Consolas", 16));
+    lb_input_ = plain_label<display_line>(gb_show_, "lb_input", 22, 24, 419, 23, Qt::AlignRight | Qt::AlignVCenter,
+                                          make_font("Consolas", 24));
+    lb_input_->setAccessibleName(QStringLiteral("输入与结果"));
+    lb_title_ = plain_label<display_line>(gb_show_, "lb_title", 3, 6, 438, 15, Qt::AlignRight | Qt::AlignTop,
+                                          make_font("Consolas", 12));
+    lb_title_->setAccessibleName(QStringLiteral("表达式"));
+    // The memory mark: "M" while the memory holds a value.
+    lb_mem_ = plain_label<display_line>(gb_show_, "lb_mem", 6, 26, 15, 23, Qt::AlignLeft | Qt::AlignVCenter,
+                                        make_font("Consolas", 16));
+    lb_mem_->setAccessibleName(QStringLiteral("记忆"));
 }
 
 void Tfm_calc_main::build_calc_panel()
@@ -91,10 +97,18 @@ void Tfm_calc_main::build_angle_switches(QWidget* panel)
     angle_switches_->setExclusive(true);
     for (QRadioButton* radio : {rb_degree_, rb_radian_, rb_gradient_}) {
         angle_switches_->addButton(radio);
-        connect(radio, &QAbstractButton::clicked, this,
-                [this, radio] { invoke_key(&Tfm_calc_main::rb_degreeClick, radio); });
     }
     rb_degree_->setChecked(true);
+    // A switch acts when it becomes the checked one, not on a click: assistive
+    // technology switches it with its toggle action and the arrow keys move the
+    // check, and neither clicks. A click on the checked switch changed nothing anyway.
+    for (QRadioButton* radio : {rb_degree_, rb_radian_, rb_gradient_}) {
+        connect(radio, &QAbstractButton::toggled, this, [this, radio](bool checked) {
+            if (checked) {
+                invoke_key(&Tfm_calc_main::rb_degreeClick, radio);
+            }
+        });
+    }
 }
 
 void Tfm_calc_main::build_fe_switch(QWidget* panel)
@@ -103,7 +117,8 @@ void Tfm_calc_main::build_fe_switch(QWidget* panel)
 
     bt_f_e_ = place(new switch_panel(QStringLiteral("F-E"), panel), "bt_f_e", 11, 194, 35, 26);
     bt_f_e_->setFont(make_font("Segoe UI Symbol", 13));
-    connect(bt_f_e_, &switch_panel::clicked, this,
+    bt_f_e_->setAccessibleName(QStringLiteral("科学计数法"));
+    connect(bt_f_e_, &QAbstractButton::clicked, this,
             [this] { invoke_key(&Tfm_calc_main::bt_f_eClick, bt_f_e_); });
 }
 
@@ -113,8 +128,9 @@ void Tfm_calc_main::build_keys(QWidget* panel)
     keys_.reserve(keys.size());
     for (const key_def& key : keys) {
         const key_rect r = key_geometry(key);
-        auto* button = place(new QPushButton(to_qstring(key.caption), panel), key.name, r.left, r.top,
-                             r.width, r.height);
+        auto* button = place(new calc_key(to_qstring(key.caption), panel), key.name, r.left, r.top, r.width,
+                             r.height);
+        button->setAccessibleName(to_qstring(key.accessible_name));
         button->setFont(make_font(key.font_family, key.font_pixels, key.bold));
         if (key.tag != 0) {
             button->setProperty("Tag", key.tag);
@@ -123,6 +139,9 @@ void Tfm_calc_main::build_keys(QWidget* panel)
         if (const key_slot handler = slot_of(key.handler); handler != nullptr) {
             connect(button, &QAbstractButton::clicked, this,
                     [this, handler, button] { invoke_key(handler, button); });
+        }
+        if (key.handler == key_handler::bt_invClick) {
+            bt_inv_ = button;
         }
         keys_.push_back(button);
     }

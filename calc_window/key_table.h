@@ -1,10 +1,11 @@
 #pragma once
 // The keys of the calculator panel, one row each: the window builds its buttons from
 // this table, relabels the Inv keys from it, and the keyboard looks keys up in it.
-// Nothing about a key (caption, font, place, Tag, handler) is written anywhere else.
+// Nothing about a key (caption, spoken name, font, place, Tag, handler) is written
+// anywhere else.
 //
-//   key_table  ->  Tfm_calc_main builds a QPushButton per row
-//              ->  show_inv_mode swaps caption/inv_caption
+//   key_table  ->  Tfm_calc_main builds a key per row
+//              ->  show_inv_mode swaps caption/inv_caption and the spoken names
 //              ->  keyboard characters find the row, the row names the handler
 
 #include <cstdint>
@@ -47,6 +48,9 @@ enum class key_handler : std::uint8_t {
 struct key_def {
     std::string_view name;     // objectName of the button
     std::string_view caption;  // UTF-8
+    // What the key does, in words, for assistive technology (a screen reader speaks
+    // it where a sighted user reads the caption). Unique on the panel.
+    std::string_view accessible_name;
     std::string_view font_family;
     int font_pixels = 0;
     bool bold = false;
@@ -57,9 +61,10 @@ struct key_def {
     int tag = 0;  // 0: the key carries no Tag
     bool enabled = true;
     key_handler handler = key_handler::none;
-    // The keys of the shared Inv handler: caption and size while Inv is on, and the
-    // engine's function names for both positions. Empty for every other key.
+    // The keys of the shared Inv handler: caption, spoken name and size while Inv is
+    // on, and the engine's function names for both positions. Empty for every other key.
     std::string_view inv_caption;
+    std::string_view inv_accessible_name;
     int inv_font_pixels = 0;
     std::string_view function_off;
     std::string_view function_on;

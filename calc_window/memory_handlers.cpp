@@ -3,6 +3,7 @@
 
 #include "Unit_calc_main.h"
 
+#include "display_line.h"
 #include "qt_text.h"
 
 #include <QLabel>
@@ -87,6 +88,6 @@ void Tfm_calc_main::memory_key_done(bool was_marked)
 void Tfm_calc_main::show_memory_marks()
 {
     const QString mark = to_qstring(memory_.mark_text());
-    lb_mem_->setText(mark);
-    lb_m_sta_->setText(mark);
+    lb_mem_->set_line(mark);
+    lb_m_sta_->set_line(mark);
 }

@@ -3,6 +3,7 @@
 
 #include "Unit_calc_main.h"
 
+#include "display_line.h"
 #include "qt_text.h"
 
 #include <QGuiApplication>
@@ -180,7 +181,7 @@ void Tfm_calc_main::show_entry(std::string_view text)
 void Tfm_calc_main::show_count(std::string_view text)
 {
     if (lb_sta_ != nullptr) {
-        lb_sta_->setText(to_qstring(text));
+        lb_sta_->set_line(to_qstring(text));
     }
 }
 

@@ -26,12 +26,19 @@ struct key_place {
 
 enum class key_kind : std::uint8_t { push, flat };
 
-constexpr stats_key_def key(std::string_view name, std::string_view caption, key_font font, key_place place,
-                            key_kind kind, stats_key_handler handler, std::string_view keyboard = {})
+// A key's caption and the words that say what it does.
+struct key_face {
+    std::string_view caption;
+    std::string_view accessible_name;
+};
+
+constexpr stats_key_def key(std::string_view name, key_face face, key_font font, key_place place, key_kind kind,
+                            stats_key_handler handler, std::string_view keyboard = {})
 {
     stats_key_def k;
     k.name = name;
-    k.caption = caption;
+    k.caption = face.caption;
+    k.accessible_name = face.accessible_name;
     k.font_family = font.family;
     k.font_pixels = font.pixels;
     k.bold = font.bold;
@@ -47,10 +54,10 @@ constexpr stats_key_def key(std::string_view name, std::string_view caption, key
 
 // The digits are push keys in Arial; each types its own caption and carries 1000 plus
 // its value as its Tag, which the shared handler reads.
-constexpr stats_key_def digit(std::string_view name, std::string_view caption, key_place place, int value)
+constexpr stats_key_def digit(std::string_view name, key_face face, key_place place, int value)
 {
-    stats_key_def k = key(name, caption, arial_19, place, key_kind::push,
-                          stats_key_handler::bt_tj_numberClick, caption);
+    stats_key_def k = key(name, face, arial_19, place, key_kind::push, stats_key_handler::bt_tj_numberClick,
+                          face.caption);
     k.tag = 1000 + value;
     return k;
 }
@@ -62,40 +69,41 @@ constexpr auto flat = key_kind::flat;
 // The six statistics show their symbols in standard Unicode: a combining macron for
 // the bar, the mathematical italic x, and sub- and superscript digits.
 constexpr std::array keys{
-    key("btnBack", "←", consolas_20_bold, {238, 99}, flat, btnBackClick, "\b"),
-    key("btn2", "CAD", symbol_13, {284, 99}, flat, btn2Click),
-    key("btn3", "C", symbol_13, {330, 99}, flat, btn3Click),
-    key("bt_tj_cal", "计算器", song_15, {376, 99, 86}, flat, bt_tj_calClick),
+    key("btnBack", {"←", "退格"}, consolas_20_bold, {238, 99}, flat, btnBackClick, "\b"),
+    key("btn2", {"CAD", "清除数据"}, symbol_13, {284, 99}, flat, btn2Click),
+    key("btn3", {"C", "清除"}, symbol_13, {330, 99}, flat, btn3Click),
+    key("bt_tj_cal", {"计算器", "计算器"}, song_15, {376, 99, 86}, flat, bt_tj_calClick),
 
-    key("bt_mc_sta", "MC", symbol_13, {238, 61}, push, bt_mcClick),
-    key("bt_mr_sta", "MR", symbol_13, {284, 61}, push, bt_mr_staClick),
-    key("bt_ms_sta", "MS", symbol_13, {330, 61}, push, bt_ms_staClick),
-    key("bt_m_plus_sta", "M+", symbol_13, {376, 61}, push, bt_m_plus_staClick),
-    key("bt_m_minus_sta", "M-", symbol_13, {422, 61}, push, bt_m_minus_staClick),
+    key("bt_mc_sta", {"MC", "记忆清除"}, symbol_13, {238, 61}, push, bt_mcClick),
+    key("bt_mr_sta", {"MR", "记忆读取"}, symbol_13, {284, 61}, push, bt_mr_staClick),
+    key("bt_ms_sta", {"MS", "存储"}, symbol_13, {330, 61}, push, bt_ms_staClick),
+    key("bt_m_plus_sta", {"M+", "记忆加"}, symbol_13, {376, 61}, push, bt_m_plus_staClick),
+    key("bt_m_minus_sta", {"M-", "记忆减"}, symbol_13, {422, 61}, push, bt_m_minus_staClick),
 
-    digit("bt_tj_7", "7", {238, 137}, 7),
-    digit("bt_tj_8", "8", {284, 137}, 8),
-    digit("bt_tj_9", "9", {330, 137}, 9),
-    key("btnSub", "x̄", symbol_16, {376, 137}, push, btnSubClick),
-    key("btn5", "x̄²", symbol_16, {422, 137}, push, btn5Click),
+    digit("bt_tj_7", {"7", "七"}, {238, 137}, 7),
+    digit("bt_tj_8", {"8", "八"}, {284, 137}, 8),
+    digit("bt_tj_9", {"9", "九"}, {330, 137}, 9),
+    key("btnSub", {"x̄", "平均值"}, symbol_16, {376, 137}, push, btnSubClick),
+    // The mean of the squares, not its root: "平方平均值" would name the root mean square.
+    key("btn5", {"x̄²", "平方的平均值"}, symbol_16, {422, 137}, push, btn5Click),
 
-    digit("bt_tj_4", "4", {238, 175}, 4),
-    digit("bt_tj_5", "5", {284, 175}, 5),
-    digit("bt_tj_6", "6", {330, 175}, 6),
-    key("btnMul", "∑𝑥", symbol_13, {376, 175}, push, btnMulClick),
-    key("btn6", "∑𝑥²", symbol_13, {422, 175}, push, btn6Click),
+    digit("bt_tj_4", {"4", "四"}, {238, 175}, 4),
+    digit("bt_tj_5", {"5", "五"}, {284, 175}, 5),
+    digit("bt_tj_6", {"6", "六"}, {330, 175}, 6),
+    key("btnMul", {"∑𝑥", "总和"}, symbol_13, {376, 175}, push, btnMulClick),
+    key("btn6", {"∑𝑥²", "平方和"}, symbol_13, {422, 175}, push, btn6Click),
 
-    digit("bt_tj_1", "1", {238, 213}, 1),
-    digit("bt_tj_2", "2", {284, 213}, 2),
-    digit("bt_tj_3", "3", {330, 213}, 3),
-    key("btnDivide", "σₙ", symbol_16, {376, 213}, push, btnDivideClick),
-    key("btn7", "σₙ₋₁", symbol_16, {422, 213}, push, btn7Click),
+    digit("bt_tj_1", {"1", "一"}, {238, 213}, 1),
+    digit("bt_tj_2", {"2", "二"}, {284, 213}, 2),
+    digit("bt_tj_3", {"3", "三"}, {330, 213}, 3),
+    key("btnDivide", {"σₙ", "总体标准差"}, symbol_16, {376, 213}, push, btnDivideClick),
+    key("btn7", {"σₙ₋₁", "样本标准差"}, symbol_16, {422, 213}, push, btn7Click),
 
-    digit("bt_tj_0", "0", {238, 251, 86}, 0),
-    key("bt_dot_tj", ".", courier_19_bold, {330, 251}, push, bt_dot_tjClick, "."),
-    key("btnEqual", "±", symbol_16, {376, 251}, flat, btnEqualClick),
+    digit("bt_tj_0", {"0", "零"}, {238, 251, 86}, 0),
+    key("bt_dot_tj", {".", "小数点"}, courier_19_bold, {330, 251}, push, bt_dot_tjClick, "."),
+    key("btnEqual", {"±", "正负号"}, symbol_16, {376, 251}, flat, btnEqualClick),
     // Return and the blank both add the entry to the list.
-    key("bt_tj_add", "Add", symbol_13, {422, 251}, flat, bt_tj_addClick, " \r"),
+    key("bt_tj_add", {"Add", "添加"}, symbol_13, {422, 251}, flat, bt_tj_addClick, " \r"),
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The keys of the statistics panel, one row each, as key_table is for the calculator
-// panel: the window builds a QPushButton per row, the keyboard looks typed characters
-// up here while the statistics panel is in front, and no caption, place or font is
-// written anywhere else.
+// panel: the window builds a key per row, the keyboard looks typed characters up here
+// while the statistics panel is in front, and no caption, spoken name, place or font
+// is written anywhere else.
 //
 // Unlike the calculator's keys these do not sit on one regular grid (the panel's
 // display box takes the top right corner), so each row carries its place directly.
@@ -38,6 +38,8 @@ enum class stats_key_handler : std::uint8_t {
 struct stats_key_def {
     std::string_view name;     // objectName of the button
     std::string_view caption;  // UTF-8
+    // What the key does, in words, for assistive technology. Unique on the panel.
+    std::string_view accessible_name;
     std::string_view font_family;
     int font_pixels = 0;
     bool bold = false;

@@ -3,6 +3,8 @@
 
 #include "Unit_calc_main.h"
 
+#include "calc_key.h"
+#include "display_line.h"
 #include "qt_text.h"
 #include "stats_key_table.h"
 #include "window_parts.h"
@@ -50,6 +52,7 @@ void Tfm_calc_main::build_stats_panel()
     lst1_ = place(new QListWidget(pnl_sta_), "lst1", 9, 9, 223, 272);
     lst1_->setFont(make_font("新宋体", 16));
     lst1_->setItemDelegate(new fixed_height_delegate(list_item_height, lst1_));
+    lst1_->setAccessibleName(QStringLiteral("数据列表"));
 
     build_stats_display(pnl_sta_);
     build_stats_keys(pnl_sta_);
@@ -63,10 +66,12 @@ void Tfm_calc_main::build_stats_display(QWidget* panel)
     fill_background(pnl1_, white);
 
     // The count label keeps the window's font; its width leaves room for long counts.
-    lb_sta_ = plain_label(pnl1_, "lb_sta", 4, 4, 210, 17, Qt::AlignLeft | Qt::AlignVCenter, font());
-    lb_sta_->setText(QStringLiteral("计数器=0"));
-    lb_m_sta_ = plain_label(pnl1_, "lb_m_sta", 4, 24, 16, 19, Qt::AlignLeft | Qt::AlignVCenter,
-                            make_font("Consolas", 16));
+    lb_sta_ = plain_label<display_line>(pnl1_, "lb_sta", 4, 4, 210, 17, Qt::AlignLeft | Qt::AlignVCenter, font());
+    lb_sta_->setAccessibleName(QStringLiteral("数据个数"));
+    lb_sta_->set_line(QStringLiteral("计数器=0"));
+    lb_m_sta_ = plain_label<display_line>(pnl1_, "lb_m_sta", 4, 24, 16, 19, Qt::AlignLeft | Qt::AlignVCenter,
+                                          make_font("Consolas", 16));
+    lb_m_sta_->setAccessibleName(QStringLiteral("记忆"));
 
     // Only the panel's keys write the entry box: it is read-only and takes no focus,
     // so it shows no caret and never holds typed keys. It stays enabled so that its
@@ -75,6 +80,8 @@ void Tfm_calc_main::build_stats_display(QWidget* panel)
     edt1_->setReadOnly(true);
     edt1_->setFocusPolicy(Qt::NoFocus);
     edt1_->setFont(make_font("Consolas", 19));
+    // A line edit tells assistive technology of its text and each change by itself.
+    edt1_->setAccessibleName(QStringLiteral("统计输入"));
     edt1_->setText(to_qstring(stats_keypad_.entry()));
 }
 
@@ -83,8 +90,9 @@ void Tfm_calc_main::build_stats_keys(QWidget* panel)
     const auto keys = statistics_keys();
     stats_keys_.reserve(keys.size());
     for (const stats_key_def& key : keys) {
-        auto* button = place(new QPushButton(to_qstring(key.caption), panel), key.name, key.left, key.top,
+        auto* button = place(new calc_key(to_qstring(key.caption), panel), key.name, key.left, key.top,
                              key.width, key.height);
+        button->setAccessibleName(to_qstring(key.accessible_name));
         button->setFont(make_font(key.font_family, key.font_pixels, key.bold));
         if (key.flat) {
             button->setFlat(true);

@@ -1,12 +1,18 @@
 #include "switch_panel.h"
 
-#include <QMouseEvent>
+#include "window_accessibility.h"
+
 #include <QPainter>
 #include <QPalette>
 
-switch_panel::switch_panel(const QString& caption, QWidget* parent) : QFrame(parent), caption_(caption)
+switch_panel::switch_panel(const QString& caption, QWidget* parent) : QAbstractButton(parent)
 {
-    setFrameShape(QFrame::NoFrame);
+    setText(caption);
+    // A panel, not a push key: never in the Tab chain, and painted in the palette's
+    // window colours rather than a button's.
+    setFocusPolicy(Qt::NoFocus);
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setAutoFillBackground(true);
 }
 
@@ -22,34 +28,20 @@ QColor switch_panel::colour() const
     return palette().color(QPalette::Window);
 }
 
-void switch_panel::mousePressEvent(QMouseEvent* event)
+void switch_panel::set_on(bool on)
 {
-    if (event->button() == Qt::LeftButton) {
-        left_pressed_ = true;
-        event->accept();
+    if (on_ == on) {
         return;
     }
-    QFrame::mousePressEvent(event);
+    on_ = on;
+    announce_checked_change(*this);
 }
 
-void switch_panel::mouseReleaseEvent(QMouseEvent* event)
+// The background is filled by Qt (autoFillBackground); pressed or not, the panel
+// looks the same.
+void switch_panel::paintEvent(QPaintEvent* /*event*/)
 {
-    if (event->button() == Qt::LeftButton && left_pressed_) {
-        left_pressed_ = false;
-        event->accept();
-        // Like a button: releasing outside the panel cancels the click.
-        if (rect().contains(event->position().toPoint())) {
-            emit clicked();
-        }
-        return;
-    }
-    QFrame::mouseReleaseEvent(event);
-}
-
-void switch_panel::paintEvent(QPaintEvent* event)
-{
-    QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+    painter.drawText(rect(), Qt::AlignCenter, text());
 }

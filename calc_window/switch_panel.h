@@ -1,15 +1,17 @@
 #pragma once
-// A flat captioned panel that works as a switch: it reports a left click and shows
-// its state only by its background colour (the F-E switch of the calculator panel).
+// A flat captioned panel that works as a switch (the F-E switch of the calculator
+// panel): a button drawn as a plain panel in its background colour, without a bevel,
+// that shows its state only by that colour. The state is the keypad's, set by the
+// window; a click reports clicked() and changes nothing by itself (the button is not
+// checkable). Its accessible interface reports the state as checked.
 
+#include <QAbstractButton>
 #include <QColor>
-#include <QFrame>
 #include <QString>
 
-class QMouseEvent;
 class QPaintEvent;
 
-class switch_panel : public QFrame {
+class switch_panel : public QAbstractButton {
     Q_OBJECT
 
 public:
@@ -17,18 +19,15 @@ public:
 
     void set_colour(const QColor& colour);
     [[nodiscard]] QColor colour() const;
-    [[nodiscard]] const QString& caption() const noexcept { return caption_; }
+    [[nodiscard]] QString caption() const { return text(); }
 
-signals:
-    // A left button pressed and released over the panel, as a button's click.
-    void clicked();
+    // Tells assistive technology when the state changes.
+    void set_on(bool on);
+    [[nodiscard]] bool is_on() const noexcept { return on_; }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString caption_;
-    bool left_pressed_ = false;
+    bool on_ = false;
 };

@@ -73,6 +73,7 @@ void Tfm_calc_main::build_notepad()
 {
     m_note_ = place(new QPlainTextEdit(this), "m_note", 8, 390, 454, note_height);
     m_note_->setFont(make_font("Consolas", 15));
+    m_note_->setAccessibleName(QStringLiteral("记事本"));
     // Long lines run on to the right, as the horizontal scroll bar promises.
     m_note_->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_note_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -64,10 +64,11 @@ inline QFrame* flat_panel(QWidget* parent, std::string_view name, int left, int 
 }
 
 // A label shows its text exactly, leading blanks included: never as rich text.
-inline QLabel* plain_label(QWidget* parent, std::string_view name, int left, int top, int width, int height,
-                           Qt::Alignment alignment, const QFont& font)
+template <typename Label = QLabel>
+Label* plain_label(QWidget* parent, std::string_view name, int left, int top, int width, int height,
+                   Qt::Alignment alignment, const QFont& font)
 {
-    auto* label = place(new QLabel(parent), name, left, top, width, height);
+    auto* label = place(new Label(parent), name, left, top, width, height);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment);
     label->setFont(font);

@@ -119,6 +119,18 @@ TEST(font_setup, carried_font_stands_in_for_a_missing_family)
     EXPECT_EQ(resolved_family(QStringLiteral("Calculator Test Missing A")).toStdString(), "Inconsolata");
 }
 
+TEST(font_setup, installed_substitute_stands_in_for_a_missing_family)
+{
+    // One installed substitute and nothing carried: the family is mapped for this
+    // process (through fontconfig where Qt uses it), and a control asking for it is
+    // drawn with the substitute, not with the default font.
+    const font_plan::family_mapping mapping{"Calculator Test Missing C", {"Liberation Mono"}, {}};
+    EXPECT_TRUE(apply_mapping(mapping));
+    EXPECT_EQ(resolved_family(QStringLiteral("Calculator Test Missing C")).toStdString(), "Liberation Mono");
+    EXPECT_EQ(folded(drawing_families(QStringLiteral("Calculator Test Missing C"), QStringLiteral("7"))),
+              "liberation mono");
+}
+
 TEST(font_setup, carried_font_that_cannot_be_read_is_left_out)
 {
     const font_plan::family_mapping mapping{

@@ -1,0 +1,27 @@
+#pragma once
+// A key of either panel: a push button that may also be on or off (Inv). The state
+// is the keypad's: the window sets it whenever the keypad reports it, and a click
+// never changes it by itself (the button is not checkable). Its accessible interface
+// (window_accessibility.cpp) reports the state as checked.
+
+#include <QPushButton>
+#include <QString>
+
+#include <optional>
+
+class calc_key : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit calc_key(const QString& caption, QWidget* parent = nullptr);
+
+    // Makes the key an on/off key, in this state; tells assistive technology when the
+    // state changes.
+    void set_on(bool on);
+
+    // Empty for a key that has no on/off state.
+    [[nodiscard]] std::optional<bool> on_state() const noexcept { return on_; }
+
+private:
+    std::optional<bool> on_;
+};

@@ -1,0 +1,182 @@
+#include "soak_invariants.h"
+
+#include "key_table.h"
+
+#include <cmath>
+
+namespace soak {
+
+namespace {
+
+constexpr std::string_view conversion_head = "'";
+constexpr std::string_view conversion_tail = "' is not a valid floating point value.";
+constexpr std::string_view division_text = "除数不能为零...";
+constexpr std::string_view division_title = "计算失败";
+constexpr std::string_view calculator_title = "计算器";
+constexpr std::string_view statistics_title = "统计";
+
+// The angle switches and F-E sit on the calculator panel without being keys of its table.
+bool on_calculator_panel(std::string_view control)
+{
+    const key_kind kind = kind_of_control(control);
+    return find_key(control) != nullptr || kind == key_kind::angle || kind == key_kind::fe;
+}
+
+// A negative entry that an operator, ")" or "=" wrapped as "(-5)" may still show as "-5".
+bool shows_entry(std::string_view line, std::string_view input)
+{
+    if (line == input) return true;
+    return input.size() >= 3 && input.front() == '(' && input.back() == ')' && input[1] == '-' &&
+           line == input.substr(1, input.size() - 2);
+}
+
+bool same_value(cad_cal::extended a, cad_cal::extended b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+std::string quoted(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.append(1, '"').append(text).append(1, '"');
+    return out;
+}
+
+// The register and both marks, as "5 marked, marks "M"/"M"".
+std::string register_text(const window_snapshot& s)
+{
+    return std::to_string(s.memory_value) + (s.memory_marked ? " marked" : " unmarked") + ", marks " +
+           quoted(s.calculator_mark) + "/" + quoted(s.statistics_mark);
+}
+
+std::optional<violation> check_boxes(const window_snapshot& before, std::span<const shown_box> boxes)
+{
+    for (const shown_box& box : boxes) {
+        if (!is_expected_box(box, before.calculator_in_front)) {
+            return violation{invariant::no_exception_left_a_handler,
+                             "box titled " + quoted(box.title) + ": " + quoted(box.text)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<violation> check_calculator(const window_snapshot& after)
+{
+    if (!shows_entry(after.entry_line, after.input_text)) {
+        return violation{invariant::entry_line_shows_the_entry,
+                         "lb_input " + quoted(after.entry_line) + ", input_text " + quoted(after.input_text)};
+    }
+    if (after.closed_parens > after.open_parens || after.closed_parens < 0) {
+        return violation{invariant::parentheses_never_close_more_than_open,
+                         std::to_string(after.closed_parens) + " closed, " + std::to_string(after.open_parens) +
+                             " open"};
+    }
+    // The engine counts the one level or evaluation it refused beyond each bound.
+    if (after.deepest_nesting > cad_cal::Engine::max_nesting_depth + 1 ||
+        after.nested_evaluations > cad_cal::Engine::max_nested_evaluations + 1) {
+        return violation{invariant::nesting_stays_bounded,
+                         "depth " + std::to_string(after.deepest_nesting) + ", " +
+                             std::to_string(after.nested_evaluations) + " nested evaluations"};
+    }
+    return std::nullopt;
+}
+
+std::optional<violation> check_statistics(const window_snapshot& before, const window_snapshot& after,
+                                          const event_effect& effect)
+{
+    if (after.stats_entry_box != after.stats_entry) {
+        return violation{invariant::statistics_entry_shows_the_entry,
+                         "edt1 " + quoted(after.stats_entry_box) + ", entry " + quoted(after.stats_entry)};
+    }
+    int expected_rows = before.list_rows;
+    if (effect.add) expected_rows = before.list_rows + 1;
+    if (effect.clear_list) expected_rows = 0;
+    if (after.list_rows != expected_rows || static_cast<std::size_t>(after.list_rows) != after.stats_items) {
+        return violation{invariant::data_list_follows_the_keys,
+                         "lst1 went from " + std::to_string(before.list_rows) + " to " +
+                             std::to_string(after.list_rows) + " rows (" + std::to_string(after.stats_items) +
+                             " items), " + std::to_string(expected_rows) + " expected"};
+    }
+    const std::string expected_label = "计数=" + std::to_string(after.list_rows);
+    if (effect.add && after.count_label != expected_label) {
+        return violation{invariant::count_label_agrees_after_add,
+                         "lb_sta " + quoted(after.count_label) + ", expected " + quoted(expected_label)};
+    }
+    return std::nullopt;
+}
+
+std::optional<violation> check_memory(const window_snapshot& before, const window_snapshot& after,
+                                      const event_effect& effect)
+{
+    const bool changed = !same_value(before.memory_value, after.memory_value) ||
+                         before.memory_marked != after.memory_marked ||
+                         before.calculator_mark != after.calculator_mark ||
+                         before.statistics_mark != after.statistics_mark;
+    if (changed && !effect.memory_key) {
+        return violation{invariant::memory_changes_only_by_memory_keys,
+                         "register " + register_text(before) + " -> " + register_text(after)};
+    }
+    // An empty mark (the calculator's before any memory key acted) and a blank one
+    // both say "unmarked".
+    if ((after.calculator_mark == "M") != after.memory_marked ||
+        (after.statistics_mark == "M") != after.memory_marked) {
+        return violation{invariant::memory_marks_show_the_register,
+                         std::string("register ") + (after.memory_marked ? "marked" : "unmarked") + ", marks " +
+                             quoted(after.calculator_mark) + " and " + quoted(after.statistics_mark)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+event_effect effect_of(const soak_event& event, const window_snapshot& before)
+{
+    event_effect effect;
+    key_kind kind = key_kind::disabled;
+    switch (event.kind) {
+    case event_kind::click:
+        // A key of the panel behind is hidden: a click cannot reach it.
+        if (on_calculator_panel(event.control) != before.calculator_in_front) return effect;
+        kind = kind_of_control(event.control);
+        break;
+    case event_kind::type:
+        if (before.notepad_has_focus) {
+            effect.typed_into_notepad = true;
+            return effect;
+        }
+        if (!typed_key_kind(event.typed, before.calculator_in_front, kind)) return effect;
+        break;
+    case event_kind::enter_notepad:
+    case event_kind::leave_notepad: return effect;
+    }
+    effect.memory_key = kind == key_kind::memory_change;
+    effect.add = kind == key_kind::add;
+    effect.clear_list = kind == key_kind::clear_list;
+    return effect;
+}
+
+bool is_expected_box(const shown_box& box, bool calculator_in_front)
+{
+    if (box.text == division_text) return box.title == division_title;
+    const std::string_view text = box.text;
+    const bool conversion = text.size() >= conversion_head.size() + conversion_tail.size() &&
+                            text.starts_with(conversion_head) && text.ends_with(conversion_tail);
+    return conversion && box.title == (calculator_in_front ? calculator_title : statistics_title);
+}
+
+std::optional<violation> check_event(const window_snapshot& before, const window_snapshot& after,
+                                     const event_effect& effect, std::span<const shown_box> boxes)
+{
+    if (auto found = check_boxes(before, boxes)) return found;
+    if (auto found = check_calculator(after)) return found;
+    if (after.notepad_changes != before.notepad_changes && !effect.typed_into_notepad) {
+        return violation{invariant::notepad_changes_only_with_focus,
+                         before.notepad_has_focus ? "changed by an event that typed nothing"
+                                                  : "changed while another control had the focus"};
+    }
+    if (auto found = check_statistics(before, after, effect)) return found;
+    return check_memory(before, after, effect);
+}
+
+}  // namespace soak

@@ -1,0 +1,92 @@
+#pragma once
+// The invariants the random-key soak checks after every event, as pure functions of
+// what the window showed before and after the event. Kept apart from the window so
+// that each check can be tested on hand-made states.
+
+#include "cad_cal.h"
+#include "soak_events.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace soak {
+
+// What the soak reads from the window (through its read-only state and its controls)
+// around each event.
+struct window_snapshot {
+    bool calculator_in_front = true;
+    bool notepad_has_focus = false;
+
+    std::string entry_line;  // lb_input
+    std::string input_text;
+    int open_parens = 0;
+    int closed_parens = 0;
+    int deepest_nesting = 0;
+    long nested_evaluations = 0;
+
+    std::string stats_entry_box;  // edt1
+    std::string stats_entry;
+    int list_rows = 0;  // lst1
+    std::size_t stats_items = 0;
+    std::string count_label;  // lb_sta
+
+    cad_cal::extended memory_value = 0;
+    bool memory_marked = false;
+    std::string calculator_mark;  // lb_mem
+    std::string statistics_mark;  // lb_m_sta
+
+    std::uint64_t notepad_changes = 0;  // text changes of m_note since the window was made
+};
+
+// A message box as the user saw it.
+struct shown_box {
+    std::string title;
+    std::string text;
+};
+
+// What an event is allowed to do, judged from the event and the state before it.
+struct event_effect {
+    bool typed_into_notepad = false;
+    bool memory_key = false;  // MC, MS, M+ or M- of either panel
+    bool add = false;
+    bool clear_list = false;
+};
+
+[[nodiscard]] event_effect effect_of(const soak_event& event, const window_snapshot& before);
+
+// Names of the invariants; a failure is reproduced when the same one fails again.
+namespace invariant {
+inline constexpr std::string_view no_exception_left_a_handler = "no exception left a handler";
+inline constexpr std::string_view entry_line_shows_the_entry = "the entry line shows input_text";
+inline constexpr std::string_view parentheses_never_close_more_than_open =
+    "closed parentheses never outnumber the open ones";
+inline constexpr std::string_view nesting_stays_bounded = "the engine's nesting stays bounded";
+inline constexpr std::string_view notepad_changes_only_with_focus =
+    "the notepad changes only while it has the focus";
+inline constexpr std::string_view data_list_follows_the_keys =
+    "the data list shows the items and changes only by Add and CAD";
+inline constexpr std::string_view count_label_agrees_after_add =
+    "the count label agrees with the list after Add";
+inline constexpr std::string_view statistics_entry_shows_the_entry = "the statistics entry box shows the entry";
+inline constexpr std::string_view memory_changes_only_by_memory_keys =
+    "the memory register changes only through the memory keys";
+inline constexpr std::string_view memory_marks_show_the_register = "both memory marks show the register's mark";
+}  // namespace invariant
+
+struct violation {
+    std::string_view invariant;
+    std::string detail;
+};
+
+// The boxes a user may meet in normal work: a number text a key cannot read, and the
+// repeated "=" dividing by zero. Anything else is an exception a key let out.
+[[nodiscard]] bool is_expected_box(const shown_box& box, bool calculator_in_front);
+
+// Every invariant, in a fixed order; the first that fails.
+[[nodiscard]] std::optional<violation> check_event(const window_snapshot& before, const window_snapshot& after,
+                                                   const event_effect& effect, std::span<const shown_box> boxes);
+
+}  // namespace soak
