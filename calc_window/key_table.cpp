@@ -1,6 +1,8 @@
 #include "key_table.h"
 
+
 #include "calc_keypad.h"
+#include "key_lookup.h"
 
 #include <array>
 
@@ -172,20 +174,10 @@ std::span<const key_def> calculator_keys() noexcept
 
 const key_def* find_key(std::string_view name) noexcept
 {
-    for (const key_def& k : keys) {
-        if (k.name == name) {
-            return &k;
-        }
-    }
-    return nullptr;
+    return find_row_by_name(calculator_keys(), name);
 }
 
 const key_def* find_key_for_character(char typed) noexcept
 {
-    for (const key_def& k : keys) {
-        if (k.keyboard.find(typed) != std::string_view::npos) {
-            return &k;
-        }
-    }
-    return nullptr;
+    return find_row_for_character(calculator_keys(), typed);
 }

@@ -1,5 +1,7 @@
 #include "stats_key_table.h"
 
+#include "key_lookup.h"
+
 #include <array>
 
 namespace {
@@ -115,20 +117,10 @@ std::span<const stats_key_def> statistics_keys() noexcept
 
 const stats_key_def* find_stats_key(std::string_view name) noexcept
 {
-    for (const stats_key_def& k : keys) {
-        if (k.name == name) {
-            return &k;
-        }
-    }
-    return nullptr;
+    return find_row_by_name(statistics_keys(), name);
 }
 
 const stats_key_def* find_stats_key_for_character(char typed) noexcept
 {
-    for (const stats_key_def& k : keys) {
-        if (k.keyboard.find(typed) != std::string_view::npos) {
-            return &k;
-        }
-    }
-    return nullptr;
+    return find_row_for_character(statistics_keys(), typed);
 }
