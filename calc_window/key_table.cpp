@@ -1,6 +1,5 @@
 #include "key_table.h"
 
-
 #include "calc_keypad.h"
 #include "key_lookup.h"
 
