@@ -101,12 +101,14 @@ TEST(font_setup, window_families_are_drawn_with_installed_fonts)
 TEST(font_setup, symbol_captions_take_letters_from_the_math_font)
 {
     set_up_fonts();
+    const QString symbol = QStringLiteral("Segoe UI Symbol");
     if (font_plan::is_installed("Segoe UI Symbol", installed_families())) {
-        GTEST_SKIP() << "Segoe UI Symbol itself is installed";
+        // Present on the machine: nothing is mapped, the family draws its own letters.
+        EXPECT_EQ(folded(drawing_families(symbol, QString::fromUtf8("\U0001D465"))), "segoe ui symbol");
+        return;
     }
     // "𝑥²": the mathematical italic x exists in Noto Sans Math only, the superscript
     // two in DejaVu Sans, the first substitute.
-    const QString symbol = QStringLiteral("Segoe UI Symbol");
     EXPECT_EQ(folded(drawing_families(symbol, QString::fromUtf8("\U0001D465"))), "noto sans math");
     EXPECT_EQ(folded(drawing_families(symbol, QString::fromUtf8("\u00B2"))), "dejavu sans");
 }
