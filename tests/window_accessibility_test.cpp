@@ -24,11 +24,6 @@
 namespace window_test {
 namespace {
 
-std::string text_of(const QString& text)
-{
-    return text.toStdString();
-}
-
 template <typename Row>
 std::string row_name(const testing::TestParamInfo<Row>& row)
 {

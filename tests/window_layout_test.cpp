@@ -28,17 +28,14 @@
 
 namespace {
 
+using window_test::text_of;
+
 using window_test::calculator_window;
 using window_test::click;
 using window_test::click_keys;
 using window_test::find_control;
 
 const QColor window_colour{217, 228, 241};
-
-std::string text_of(const QString& text)
-{
-    return text.toStdString();
-}
 
 QRect place_of(const QWidget& window, std::string_view name)
 {

@@ -25,6 +25,8 @@
 
 namespace {
 
+using window_test::text_of;
+
 using window_test::calculator_window;
 using window_test::click;
 using window_test::click_keys;
@@ -34,11 +36,6 @@ using window_test::stats_entry;
 using window_test::stats_items;
 
 constexpr std::string_view prompt = "输入要计算的数据";
-
-std::string text_of(const QString& text)
-{
-    return text.toStdString();
-}
 
 // ---- The controls
 

@@ -27,6 +27,8 @@
 
 namespace {
 
+using window_test::text_of;
+
 using window_test::click;
 using window_test::click_keys;
 using window_test::entry_line;
@@ -38,11 +40,6 @@ const QColor window_colour{217, 228, 241};
 const QColor display_colour{240, 248, 255};
 using window_test::fe_off;
 using window_test::fe_on;
-
-std::string text_of(const QString& text)
-{
-    return text.toStdString();
-}
 
 // ---- Layout
 

@@ -35,6 +35,12 @@ bool click(const QWidget& root, std::string_view name);
 // first missing one.
 bool click_keys(const QWidget& root, std::string_view keys);
 
+// A Qt text as UTF-8, for comparing with the expected texts of a test.
+[[nodiscard]] inline std::string text_of(const QString& text)
+{
+    return text.toStdString();
+}
+
 // The text of the label named name, as UTF-8.
 [[nodiscard]] std::string label_text(const QWidget& root, std::string_view name);
 [[nodiscard]] std::string entry_line(const QWidget& window);       // lb_input
