@@ -1,5 +1,7 @@
 #include "font_plan.h"
 
+#include "text_util.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -53,14 +55,9 @@ std::string_view bare_name(std::string_view name)
     return name;
 }
 
-char ascii_upper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool same_family(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(bare_name(a), bare_name(b), {}, ascii_upper, ascii_upper);
+    return std::ranges::equal(bare_name(a), bare_name(b), {}, cad_cal::ascii_upper_char, cad_cal::ascii_upper_char);
 }
 
 }  // namespace

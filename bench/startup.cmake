@@ -12,11 +12,12 @@ pkg_check_modules(CALCULATOR_XCB REQUIRED IMPORTED_TARGET xcb)
 # linked, so the link fails if the tables ever come to need one of them.
 add_executable(bare_window
     startup_bare_window.cpp
-    ${PROJECT_SOURCE_DIR}/calc_window/key_table.cpp
-    ${PROJECT_SOURCE_DIR}/calc_window/stats_key_table.cpp
+    ${PROJECT_SOURCE_DIR}/calc_window/core/key_table.cpp
+    ${PROJECT_SOURCE_DIR}/calc_window/core/stats_key_table.cpp
 )
 target_include_directories(bare_window PRIVATE
     ${PROJECT_SOURCE_DIR}/calc_window
+    ${PROJECT_SOURCE_DIR}/calc_window/core
     $<TARGET_PROPERTY:cad_cal,INTERFACE_INCLUDE_DIRECTORIES>)
 target_link_libraries(bare_window PRIVATE Qt6::Widgets calculator_warnings)
 

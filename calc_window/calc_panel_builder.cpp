@@ -4,6 +4,7 @@
 #include "Unit_calc_main.h"
 
 #include "calc_key.h"
+#include "key_table.h"
 #include "display_line.h"
 #include "rounded_shape.h"
 #include "qt_text.h"
@@ -19,6 +20,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
 
 using namespace window_parts;
 
@@ -99,16 +104,6 @@ void Tfm_calc_main::build_angle_switches(QWidget* panel)
         angle_switches_->addButton(radio);
     }
     rb_degree_->setChecked(true);
-    // A switch acts when it becomes the checked one, not on a click: assistive
-    // technology switches it with its toggle action and the arrow keys move the
-    // check, and neither clicks. A click on the checked switch changed nothing anyway.
-    for (QRadioButton* radio : {rb_degree_, rb_radian_, rb_gradient_}) {
-        connect(radio, &QAbstractButton::toggled, this, [this, radio](bool checked) {
-            if (checked) {
-                invoke_key(&Tfm_calc_main::rb_degreeClick, radio);
-            }
-        });
-    }
 }
 
 void Tfm_calc_main::build_fe_switch(QWidget* panel)
@@ -118,8 +113,6 @@ void Tfm_calc_main::build_fe_switch(QWidget* panel)
     bt_f_e_ = place(new switch_panel(QStringLiteral("F-E"), panel), "bt_f_e", 11, 194, 35, 26);
     bt_f_e_->setFont(make_font("Segoe UI Symbol", 13));
     bt_f_e_->setAccessibleName(QStringLiteral("科学计数法"));
-    connect(bt_f_e_, &QAbstractButton::clicked, this,
-            [this] { invoke_key(&Tfm_calc_main::bt_f_eClick, bt_f_e_); });
 }
 
 void Tfm_calc_main::build_keys(QWidget* panel)
@@ -132,52 +125,37 @@ void Tfm_calc_main::build_keys(QWidget* panel)
                              r.height);
         button->setAccessibleName(to_qstring(key.accessible_name));
         button->setFont(make_font(key.font_family, key.font_pixels, key.bold));
-        if (key.tag != 0) {
-            button->setProperty("Tag", key.tag);
-        }
         button->setEnabled(key.enabled);
-        if (const key_slot handler = slot_of(key.handler); handler != nullptr) {
-            connect(button, &QAbstractButton::clicked, this,
-                    [this, handler, button] { invoke_key(handler, button); });
-        }
-        if (key.handler == key_handler::bt_invClick) {
+        if (key.key.action == key_action::bt_invClick) {
             bt_inv_ = button;
         }
         keys_.push_back(button);
     }
 }
 
-Tfm_calc_main::key_slot Tfm_calc_main::slot_of(key_handler handler) noexcept
+void Tfm_calc_main::connect_calc_keys()
 {
-    switch (handler) {
-    case key_handler::bt_0Click: return &Tfm_calc_main::bt_0Click;
-    case key_handler::bt_dotClick: return &Tfm_calc_main::bt_dotClick;
-    case key_handler::bt_backspaceClick: return &Tfm_calc_main::bt_backspaceClick;
-    case key_handler::bt_ceClick: return &Tfm_calc_main::bt_ceClick;
-    case key_handler::bt_cClick: return &Tfm_calc_main::bt_cClick;
-    case key_handler::bt_negtiveClick: return &Tfm_calc_main::bt_negtiveClick;
-    case key_handler::bt_expClick: return &Tfm_calc_main::bt_expClick;
-    case key_handler::bt_plusClick: return &Tfm_calc_main::bt_plusClick;
-    case key_handler::bt_left_calClick: return &Tfm_calc_main::bt_left_calClick;
-    case key_handler::bt_right_calClick: return &Tfm_calc_main::bt_right_calClick;
-    case key_handler::bt_eqClick: return &Tfm_calc_main::bt_eqClick;
-    case key_handler::bt_lnClick: return &Tfm_calc_main::bt_lnClick;
-    case key_handler::bt_invClick: return &Tfm_calc_main::bt_invClick;
-    case key_handler::bt_logClick: return &Tfm_calc_main::bt_logClick;
-    case key_handler::bt_n_plusClick: return &Tfm_calc_main::bt_n_plusClick;
-    case key_handler::bt_sqrClick: return &Tfm_calc_main::bt_sqrClick;
-    case key_handler::bt_sqr_3Click: return &Tfm_calc_main::bt_sqr_3Click;
-    case key_handler::bt_sqrt_3Click: return &Tfm_calc_main::bt_sqrt_3Click;
-    case key_handler::bt_sqrtClick: return &Tfm_calc_main::bt_sqrtClick;
-    case key_handler::bt_10_xClick: return &Tfm_calc_main::bt_10_xClick;
-    case key_handler::bt_div_xClick: return &Tfm_calc_main::bt_div_xClick;
-    case key_handler::bt_mcClick: return &Tfm_calc_main::bt_mcClick;
-    case key_handler::bt_mrClick: return &Tfm_calc_main::bt_mrClick;
-    case key_handler::bt_msClick: return &Tfm_calc_main::bt_msClick;
-    case key_handler::bt_m_incClick: return &Tfm_calc_main::bt_m_incClick;
-    case key_handler::bt_m_decClick: return &Tfm_calc_main::bt_m_decClick;
-    case key_handler::bt_tjClick: return &Tfm_calc_main::bt_tjClick;
-    case key_handler::none: return nullptr;
+    const auto keys = calculator_keys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const keypad_key key = keys[i].key;
+        connect(keys_[i], &QAbstractButton::clicked, this, [this, key] { press(key); });
     }
-    return nullptr;
+    connect(bt_f_e_, &QAbstractButton::clicked, this, [this] { press(plain_key(key_action::bt_f_eClick)); });
+
+    // A switch acts when it becomes the checked one, not on a click: assistive
+    // technology switches it with its toggle action and the arrow keys move the
+    // check, and neither clicks. A click on the checked switch changed nothing anyway.
+    const std::pair<QRadioButton*, std::int32_t> switches[] = {
+        {rb_degree_, cad_cal::angle_degrees},
+        {rb_radian_, cad_cal::angle_radians},
+        {rb_gradient_, cad_cal::angle_gradians},
+    };
+    for (const auto& [radio, unit] : switches) {
+        const keypad_key key = angle_key(unit);
+        connect(radio, &QAbstractButton::toggled, this, [this, key](bool checked) {
+            if (checked) {
+                press(key);
+            }
+        });
+    }
 }

@@ -82,7 +82,6 @@ void Tfm_calc_main::build_stats_display(QWidget* panel)
     edt1_->setFont(make_font("Consolas", 19));
     // A line edit tells assistive technology of its text and each change by itself.
     edt1_->setAccessibleName(QStringLiteral("统计输入"));
-    edt1_->setText(to_qstring(stats_keypad_.entry()));
 }
 
 void Tfm_calc_main::build_stats_keys(QWidget* panel)
@@ -98,37 +97,15 @@ void Tfm_calc_main::build_stats_keys(QWidget* panel)
             button->setFlat(true);
             button->setFocusPolicy(Qt::NoFocus);
         }
-        if (key.tag != 0) {
-            button->setProperty("Tag", key.tag);
-        }
-        const key_slot handler = slot_of(key.handler);
-        connect(button, &QAbstractButton::clicked, this, [this, handler, button] { invoke_key(handler, button); });
         stats_keys_.push_back(button);
     }
 }
 
-Tfm_calc_main::key_slot Tfm_calc_main::slot_of(stats_key_handler handler) noexcept
+void Tfm_calc_main::connect_stats_keys()
 {
-    switch (handler) {
-    case stats_key_handler::bt_tj_numberClick: return &Tfm_calc_main::bt_tj_numberClick;
-    case stats_key_handler::bt_dot_tjClick: return &Tfm_calc_main::bt_dot_tjClick;
-    case stats_key_handler::btnBackClick: return &Tfm_calc_main::btnBackClick;
-    case stats_key_handler::btnEqualClick: return &Tfm_calc_main::btnEqualClick;
-    case stats_key_handler::btn3Click: return &Tfm_calc_main::btn3Click;
-    case stats_key_handler::btn2Click: return &Tfm_calc_main::btn2Click;
-    case stats_key_handler::bt_tj_addClick: return &Tfm_calc_main::bt_tj_addClick;
-    case stats_key_handler::btnSubClick: return &Tfm_calc_main::btnSubClick;
-    case stats_key_handler::btn5Click: return &Tfm_calc_main::btn5Click;
-    case stats_key_handler::btnMulClick: return &Tfm_calc_main::btnMulClick;
-    case stats_key_handler::btn6Click: return &Tfm_calc_main::btn6Click;
-    case stats_key_handler::btnDivideClick: return &Tfm_calc_main::btnDivideClick;
-    case stats_key_handler::btn7Click: return &Tfm_calc_main::btn7Click;
-    case stats_key_handler::bt_tj_calClick: return &Tfm_calc_main::bt_tj_calClick;
-    case stats_key_handler::bt_mcClick: return &Tfm_calc_main::bt_mcClick;
-    case stats_key_handler::bt_mr_staClick: return &Tfm_calc_main::bt_mr_staClick;
-    case stats_key_handler::bt_ms_staClick: return &Tfm_calc_main::bt_ms_staClick;
-    case stats_key_handler::bt_m_plus_staClick: return &Tfm_calc_main::bt_m_plus_staClick;
-    case stats_key_handler::bt_m_minus_staClick: return &Tfm_calc_main::bt_m_minus_staClick;
+    const auto keys = statistics_keys();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const keypad_key key = keys[i].key;
+        connect(stats_keys_[i], &QAbstractButton::clicked, this, [this, key] { press(key); });
     }
-    return nullptr;
 }

@@ -22,6 +22,7 @@ namespace window_parts {
 inline const QColor window_colour{217, 228, 241};
 inline const QColor display_colour{240, 248, 255};
 inline const QColor fe_off_colour{224, 224, 224};
+inline const QColor fe_on_colour{245, 187, 87};
 inline const QColor white{255, 255, 255};
 
 // The platform's button face: the statistics panel keeps it.

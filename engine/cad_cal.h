@@ -9,6 +9,7 @@
 // Failures never throw: engine_error hands one message to the handler and sets
 // engine_failed, and every stage stops at once.
 
+#include "arithmetic.h"
 #include "messages.h"
 #include "number_text.h"
 #include "numeric.h"

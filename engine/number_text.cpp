@@ -1,5 +1,7 @@
 #include "number_text.h"
 
+#include "text_util.h"
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -15,8 +17,6 @@ namespace cad_cal {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 struct number_shape {
     bool has_mantissa_digit = false;
     bool matches = false;
@@ -30,7 +30,7 @@ number_shape check_shape(std::string_view text)
     bool has_point = false;
     for (; pos < text.size(); ++pos) {
         const char c = text[pos];
-        if (is_digit(c)) {
+        if (is_ascii_digit(c)) {
             shape.has_mantissa_digit = true;
         } else if (c == '.' && !has_point) {
             has_point = true;
@@ -44,7 +44,7 @@ number_shape check_shape(std::string_view text)
         ++pos;
         if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
         const std::size_t first_exponent_digit = pos;
-        while (pos < text.size() && is_digit(text[pos])) ++pos;
+        while (pos < text.size() && is_ascii_digit(text[pos])) ++pos;
         if (pos == first_exponent_digit || pos != text.size()) return shape;
     }
     shape.matches = true;

@@ -2,6 +2,7 @@
 
 #include "cad_cal.h"
 
+#include "arithmetic.h"
 #include "engine_internal.h"
 
 #include <cmath>
@@ -9,8 +10,6 @@
 namespace cad_cal {
 
 namespace {
-
-constexpr extended smallest_divisor = 1e-15L;
 
 bool is_high_precedence(char op) { return op == '#' || op == '%' || op == '*' || op == '/' || op == '^'; }
 
@@ -136,17 +135,12 @@ extended Engine::apply_operator(char op, extended left, extended right)
 {
     switch (op) {
     case '+':
-        return left + right;
     case '-':
-        return left - right;
     case '*':
-        return left * right;
     case '/':
-        if (tolerant_compare(std::fabs(right), smallest_divisor) == comparison::smaller) {
-            engine_error(engine_message::division_by_zero);
-            return 0;
-        }
-        return left / right;
+        if (const std::optional<extended> value = apply_arithmetic(op, left, right)) return *value;
+        engine_error(engine_message::division_by_zero);
+        return 0;
     case '^':
         return power(left, right);
     case '#':

@@ -17,63 +17,59 @@ constexpr std::string_view fe_switch = "bt_f_e";
 // The statistics panel's control that is not a key of its table.
 constexpr std::string_view data_list = "lst1";
 
-key_kind kind_of(key_handler handler)
+key_kind kind_of(key_action action)
 {
-    switch (handler) {
-    case key_handler::bt_0Click: return key_kind::digit;
-    case key_handler::bt_dotClick: return key_kind::point;
-    case key_handler::bt_plusClick: return key_kind::operator_key;
-    case key_handler::bt_left_calClick:
-    case key_handler::bt_right_calClick: return key_kind::parenthesis;
-    case key_handler::bt_eqClick: return key_kind::equals;
-    case key_handler::bt_lnClick:
-    case key_handler::bt_logClick:
-    case key_handler::bt_n_plusClick:
-    case key_handler::bt_sqrClick:
-    case key_handler::bt_sqr_3Click:
-    case key_handler::bt_sqrt_3Click:
-    case key_handler::bt_sqrtClick:
-    case key_handler::bt_10_xClick:
-    case key_handler::bt_div_xClick: return key_kind::function;
-    case key_handler::bt_backspaceClick:
-    case key_handler::bt_ceClick:
-    case key_handler::bt_negtiveClick:
-    case key_handler::bt_expClick: return key_kind::editing;
-    case key_handler::bt_cClick: return key_kind::clear;
-    case key_handler::bt_mcClick:
-    case key_handler::bt_msClick:
-    case key_handler::bt_m_incClick:
-    case key_handler::bt_m_decClick: return key_kind::memory_change;
-    case key_handler::bt_mrClick: return key_kind::memory_recall;
-    case key_handler::bt_invClick: return key_kind::inv;
-    case key_handler::bt_tjClick: return key_kind::panel_switch;
-    case key_handler::none: return key_kind::disabled;
-    }
-    return key_kind::disabled;
-}
-
-key_kind kind_of(stats_key_handler handler)
-{
-    switch (handler) {
-    case stats_key_handler::bt_tj_numberClick: return key_kind::digit;
-    case stats_key_handler::bt_dot_tjClick: return key_kind::point;
-    case stats_key_handler::btnBackClick:
-    case stats_key_handler::btnEqualClick: return key_kind::editing;
-    case stats_key_handler::btn3Click: return key_kind::clear;
-    case stats_key_handler::btn2Click: return key_kind::clear_list;
-    case stats_key_handler::bt_tj_addClick: return key_kind::add;
-    case stats_key_handler::btnSubClick:
-    case stats_key_handler::btn5Click:
-    case stats_key_handler::btnMulClick:
-    case stats_key_handler::btn6Click:
-    case stats_key_handler::btnDivideClick:
-    case stats_key_handler::btn7Click: return key_kind::statistic;
-    case stats_key_handler::bt_tj_calClick: return key_kind::panel_switch;
-    case stats_key_handler::bt_mcClick:
-    case stats_key_handler::bt_ms_staClick:
-    case stats_key_handler::bt_m_plus_staClick:
-    case stats_key_handler::bt_m_minus_staClick: return key_kind::memory_change;
-    case stats_key_handler::bt_mr_staClick: return key_kind::memory_recall;
+    using enum key_action;
+    switch (action) {
+    case bt_0Click:
+    case bt_tj_numberClick: return key_kind::digit;
+    case bt_dotClick:
+    case bt_dot_tjClick: return key_kind::point;
+    case bt_plusClick: return key_kind::operator_key;
+    case bt_left_calClick:
+    case bt_right_calClick: return key_kind::parenthesis;
+    case bt_eqClick: return key_kind::equals;
+    case bt_lnClick:
+    case bt_logClick:
+    case bt_n_plusClick:
+    case bt_sqrClick:
+    case bt_sqr_3Click:
+    case bt_sqrt_3Click:
+    case bt_sqrtClick:
+    case bt_10_xClick:
+    case bt_div_xClick: return key_kind::function;
+    case bt_backspaceClick:
+    case bt_ceClick:
+    case bt_negtiveClick:
+    case bt_expClick:
+    case btnBackClick:
+    case btnEqualClick: return key_kind::editing;
+    case bt_cClick:
+    case btn3Click: return key_kind::clear;
+    case btn2Click: return key_kind::clear_list;
+    case bt_tj_addClick: return key_kind::add;
+    case btnSubClick:
+    case btn5Click:
+    case btnMulClick:
+    case btn6Click:
+    case btnDivideClick:
+    case btn7Click: return key_kind::statistic;
+    case bt_mcClick:
+    case bt_msClick:
+    case bt_m_incClick:
+    case bt_m_decClick:
+    case bt_mc_staClick:
+    case bt_ms_staClick:
+    case bt_m_plus_staClick:
+    case bt_m_minus_staClick: return key_kind::memory_change;
+    case bt_mrClick:
+    case bt_mr_staClick: return key_kind::memory_recall;
+    case bt_invClick: return key_kind::inv;
+    case bt_tjClick:
+    case bt_tj_calClick: return key_kind::panel_switch;
+    case bt_f_eClick: return key_kind::fe;
+    case rb_degreeClick: return key_kind::angle;
+    case none: return key_kind::disabled;
     }
     return key_kind::disabled;
 }
@@ -209,8 +205,8 @@ std::size_t soak_random::weighted(std::span<const unsigned> weights)
 
 key_kind kind_of_control(std::string_view name)
 {
-    if (const key_def* key = find_key(name); key != nullptr) return kind_of(key->handler);
-    if (const stats_key_def* key = find_stats_key(name); key != nullptr) return kind_of(key->handler);
+    if (const key_def* key = find_key(name); key != nullptr) return kind_of(key->key.action);
+    if (const stats_key_def* key = find_stats_key(name); key != nullptr) return kind_of(key->key.action);
     for (const std::string_view angle : angle_switches) {
         if (name == angle) return key_kind::angle;
     }
@@ -224,12 +220,12 @@ bool typed_key_kind(char typed, bool calculator_in_front, key_kind& kind)
     if (calculator_in_front) {
         const key_def* key = find_key_for_character(typed);
         if (key == nullptr) return false;
-        kind = kind_of(key->handler);
+        kind = kind_of(key->key.action);
         return true;
     }
     const stats_key_def* key = find_stats_key_for_character(typed);
     if (key == nullptr) return false;
-    kind = kind_of(key->handler);
+    kind = kind_of(key->key.action);
     return true;
 }
 

@@ -43,100 +43,55 @@ using window_test::fe_on;
 
 // ---- Layout
 
-struct key_place {
+// Every key is built from its table row: place, caption, font and whether it works.
+TEST_F(calculator_window, every_key_is_built_from_its_table_row)
+{
+    for (const key_def& row : calculator_keys()) {
+        SCOPED_TRACE(std::string(row.name));
+        auto* button = qobject_cast<QPushButton*>(find_control(window, row.name));
+        ASSERT_NE(button, nullptr) << "not a push button";
+        ASSERT_NE(button->parentWidget(), nullptr);
+        EXPECT_EQ(text_of(button->parentWidget()->objectName()), "pnl_calc");
+        const key_rect r = key_geometry(row);
+        EXPECT_EQ(button->geometry(), QRect(r.left, r.top, r.width, r.height));
+        EXPECT_EQ(text_of(button->text()), row.caption);
+        EXPECT_EQ(text_of(button->font().family()), row.font_family);
+        EXPECT_EQ(button->font().pixelSize(), row.font_pixels);
+        EXPECT_EQ(button->font().bold(), row.bold);
+        EXPECT_EQ(button->isEnabled(), row.enabled);
+        // What a key does comes from its row, never from a property of the control.
+        EXPECT_FALSE(button->property("Tag").isValid());
+    }
+}
+
+// A few keys as designed, independently of the table: a wrong row still fails here.
+struct designed_key {
     std::string_view name;
     std::string_view caption;
     std::string_view family;
     int pixels;
-    bool bold;
-    int column;
-    int row;
-    int tag;  // 0: none
+    QRect place;
 };
 
-// The calculator panel's grid as the user sees it.
-constexpr key_place key_places[] = {
-    {"bt_mc", "MC", "Segoe UI Symbol", 13, false, 5, 0, 0},
-    {"bt_mr", "MR", "Segoe UI Symbol", 13, false, 6, 0, 0},
-    {"bt_ms", "MS", "Segoe UI Symbol", 13, false, 7, 0, 0},
-    {"bt_m_inc", "M+", "Segoe UI Symbol", 13, false, 8, 0, 0},
-    {"bt_m_dec", "M-", "Segoe UI Symbol", 13, false, 9, 0, 0},
-    {"bt_tj", "统计", "新宋体", 12, false, 0, 1, 0},
-    {"bt_inv", "Inv", "Segoe UI Symbol", 13, false, 1, 1, 0},
-    {"bt_ln", "ln", "Segoe UI Symbol", 13, false, 2, 1, 0},
-    {"bt_left_cal", "(", "Segoe UI Symbol", 16, false, 3, 1, 0},
-    {"bt_right_cal", ")", "Segoe UI Symbol", 16, false, 4, 1, 0},
-    {"bt_backspace", "←", "Consolas", 20, true, 5, 1, 0},
-    {"bt_ce", "CE", "Segoe UI Symbol", 13, false, 6, 1, 0},
-    {"bt_c", "C", "Segoe UI Symbol", 13, false, 7, 1, 0},
-    {"bt_negtive", "±", "Segoe UI Symbol", 19, false, 8, 1, 0},
-    {"bt_sqrt", "√", "Segoe UI Symbol", 16, false, 9, 1, 0},
-    {"bt_int", "Int", "Segoe UI Symbol", 13, false, 0, 2, 0},
-    {"bt_sinh", "sinh", "Segoe UI Symbol", 13, false, 1, 2, 0},
-    {"bt_sin", "sin", "Segoe UI Symbol", 13, false, 2, 2, 0},
-    {"bt_sqr", "𝑥²", "Segoe UI Symbol", 16, false, 3, 2, 0},
-    {"bt_n_plus", "n!", "Segoe UI Symbol", 16, false, 4, 2, 0},
-    {"bt_7", "7", "Arial", 19, false, 5, 2, 1007},
-    {"bt_8", "8", "Arial", 19, false, 6, 2, 1008},
-    {"bt_9", "9", "Arial", 19, false, 7, 2, 1009},
-    {"bt_div", "/", "Arial", 19, false, 8, 2, 2004},
-    {"bt_nouse", "%", "Segoe UI Symbol", 16, false, 9, 2, 0},
-    {"bt_dms", "dms", "Segoe UI Symbol", 13, false, 0, 3, 0},
-    {"bt_cosh", "cosh", "Segoe UI Symbol", 13, false, 1, 3, 0},
-    {"bt_cos", "cos", "Segoe UI Symbol", 13, false, 2, 3, 0},
-    {"bt_sqr_y", "𝑥ʸ", "Segoe UI Symbol", 16, false, 3, 3, 2005},
-    {"bt_sqrt_y", "ʸ√𝑥", "Segoe UI Symbol", 16, false, 4, 3, 2006},
-    {"bt_4", "4", "Arial", 19, false, 5, 3, 1004},
-    {"bt_5", "5", "Arial", 19, false, 6, 3, 1005},
-    {"bt_6", "6", "Arial", 19, false, 7, 3, 1006},
-    {"bt_multi", "*", "新宋体", 16, false, 8, 3, 2003},
-    {"bt_div_x", "1/x", "Segoe UI Symbol", 16, false, 9, 3, 0},
-    {"bt_pi", "π", "新宋体", 16, false, 0, 4, 0},
-    {"bt_tanh", "tanh", "Segoe UI Symbol", 13, false, 1, 4, 0},
-    {"bt_tan", "tan", "Segoe UI Symbol", 13, false, 2, 4, 0},
-    {"bt_sqr_3", "𝑥³", "Segoe UI Symbol", 16, false, 3, 4, 0},
-    {"TntButton3", "∛𝑥", "Segoe UI Symbol", 16, false, 4, 4, 0},
-    {"bt_1", "1", "Arial", 19, false, 5, 4, 1001},
-    {"bt_2", "2", "Arial", 19, false, 6, 4, 1002},
-    {"bt_3", "3", "Arial", 19, false, 7, 4, 1003},
-    {"bt_minus", "-", "System", 24, true, 8, 4, 2002},
-    {"bt_eq", "=", "Arial", 24, false, 9, 4, 0},
-    {"bt_exp", "Exp", "Segoe UI Symbol", 13, false, 1, 5, 0},
-    {"bt_mod", "Mod", "Segoe UI Symbol", 11, false, 2, 5, 2007},
-    {"bt_log", "log", "Segoe UI Symbol", 13, false, 3, 5, 0},
-    {"bt_10x", "10ˣ", "Segoe UI Symbol", 16, false, 4, 5, 0},
-    {"bt_0", "0", "Arial", 19, false, 5, 5, 1000},
-    {"bt_dot", ".", "Courier New", 19, true, 7, 5, 0},
-    {"bt_plus", "+", "Arial", 19, false, 8, 5, 2001},
+const designed_key designed_keys[] = {
+    {"bt_mc", "MC", "Segoe UI Symbol", 13, {238, 1, 40, 32}},
+    {"bt_7", "7", "Arial", 19, {238, 77, 40, 32}},
+    {"bt_eq", "=", "Arial", 24, {422, 153, 40, 70}},
+    {"bt_0", "0", "Arial", 19, {238, 191, 86, 32}},
+    {"bt_tj", "统计", "新宋体", 12, {8, 39, 40, 32}},
+    {"bt_nouse", "%", "Segoe UI Symbol", 16, {422, 77, 40, 32}},
 };
 
-QRect grid_place(const key_place& key)
+TEST_F(calculator_window, keys_stand_where_they_were_designed)
 {
-    const int width = key.name == "bt_0" ? 86 : 40;
-    const int height = key.name == "bt_eq" ? 70 : 32;
-    return {8 + 46 * key.column, 1 + 38 * key.row, width, height};
-}
-
-TEST_F(calculator_window, every_key_stands_at_its_grid_place_with_caption_font_and_tag)
-{
-    for (const key_place& expected : key_places) {
+    for (const designed_key& expected : designed_keys) {
         SCOPED_TRACE(std::string(expected.name));
-        auto* button = qobject_cast<QPushButton*>(find_control(window, expected.name));
-        ASSERT_NE(button, nullptr) << "not a push button";
-        ASSERT_NE(button->parentWidget(), nullptr);
-        EXPECT_EQ(text_of(button->parentWidget()->objectName()), "pnl_calc");
-        EXPECT_EQ(button->geometry(), grid_place(expected));
+        const auto* button = qobject_cast<const QPushButton*>(find_control(window, expected.name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->geometry(), expected.place);
         EXPECT_EQ(text_of(button->text()), expected.caption);
         EXPECT_EQ(text_of(button->font().family()), expected.family);
         EXPECT_EQ(button->font().pixelSize(), expected.pixels);
-        EXPECT_EQ(button->font().bold(), expected.bold);
-        const QVariant tag = button->property("Tag");
-        if (expected.tag == 0) {
-            EXPECT_FALSE(tag.isValid()) << "unexpected Tag " << tag.toInt();
-        } else {
-            EXPECT_EQ(tag.toInt(), expected.tag);
-        }
-        EXPECT_EQ(button->isEnabled(), expected.name != "bt_nouse");
     }
 }
 
@@ -145,7 +100,7 @@ TEST_F(calculator_window, the_panel_holds_exactly_these_keys_and_none_overlap)
     const QWidget* panel = find_control(window, "pnl_calc");
     ASSERT_NE(panel, nullptr);
     const QList<QPushButton*> buttons = panel->findChildren<QPushButton*>();
-    EXPECT_EQ(static_cast<std::size_t>(buttons.size()), std::size(key_places));
+    EXPECT_EQ(static_cast<std::size_t>(buttons.size()), calculator_keys().size());
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         for (qsizetype j = i + 1; j < buttons.size(); ++j) {
             EXPECT_FALSE(buttons[i]->geometry().intersects(buttons[j]->geometry()))

@@ -35,7 +35,7 @@ struct key_face {
 };
 
 constexpr stats_key_def key(std::string_view name, key_face face, key_font font, key_place place, key_kind kind,
-                            stats_key_handler handler, std::string_view keyboard = {})
+                            key_action action, std::string_view keyboard = {})
 {
     stats_key_def k;
     k.name = name;
@@ -49,22 +49,21 @@ constexpr stats_key_def key(std::string_view name, key_face face, key_font font,
     k.width = place.width;
     k.height = place.height;
     k.flat = kind == key_kind::flat;
-    k.handler = handler;
+    k.key = plain_key(action);
     k.keyboard = keyboard;
     return k;
 }
 
-// The digits are push keys in Arial; each types its own caption and carries 1000 plus
-// its value as its Tag, which the shared handler reads.
+// The digits are push keys in Arial; each types its own caption and carries its digit
+// for the shared handler.
 constexpr stats_key_def digit(std::string_view name, key_face face, key_place place, int value)
 {
-    stats_key_def k = key(name, face, arial_19, place, key_kind::push, stats_key_handler::bt_tj_numberClick,
-                          face.caption);
-    k.tag = 1000 + value;
+    stats_key_def k = key(name, face, arial_19, place, key_kind::push, key_action::bt_tj_numberClick, face.caption);
+    k.key = digit_key_of(key_action::bt_tj_numberClick, value);
     return k;
 }
 
-using enum stats_key_handler;
+using enum key_action;
 constexpr auto push = key_kind::push;
 constexpr auto flat = key_kind::flat;
 
@@ -76,7 +75,7 @@ constexpr std::array keys{
     key("btn3", {"C", "清除"}, symbol_13, {330, 99}, flat, btn3Click),
     key("bt_tj_cal", {"计算器", "计算器"}, song_15, {376, 99, 86}, flat, bt_tj_calClick),
 
-    key("bt_mc_sta", {"MC", "记忆清除"}, symbol_13, {238, 61}, push, bt_mcClick),
+    key("bt_mc_sta", {"MC", "记忆清除"}, symbol_13, {238, 61}, push, bt_mc_staClick),
     key("bt_mr_sta", {"MR", "记忆读取"}, symbol_13, {284, 61}, push, bt_mr_staClick),
     key("bt_ms_sta", {"MS", "存储"}, symbol_13, {330, 61}, push, bt_ms_staClick),
     key("bt_m_plus_sta", {"M+", "记忆加"}, symbol_13, {376, 61}, push, bt_m_plus_staClick),

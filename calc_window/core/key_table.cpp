@@ -32,7 +32,7 @@ constexpr int pt10 = 13;
 constexpr int pt8 = 11;
 
 constexpr key_def key(std::string_view name, std::string_view caption, std::string_view accessible_name,
-                      key_font font, int column, int row, key_handler handler, std::string_view keyboard = {})
+                      key_font font, int column, int row, keypad_key action, std::string_view keyboard = {})
 {
     key_def k;
     k.name = name;
@@ -43,7 +43,7 @@ constexpr key_def key(std::string_view name, std::string_view caption, std::stri
     k.bold = font.bold;
     k.column = column;
     k.row = row;
-    k.handler = handler;
+    k.key = action;
     k.keyboard = keyboard;
     return k;
 }
@@ -51,19 +51,23 @@ constexpr key_def key(std::string_view name, std::string_view caption, std::stri
 constexpr key_def digit(std::string_view name, std::string_view caption, std::string_view accessible_name,
                         int column, int row, int value)
 {
-    key_def k = key(name, caption, accessible_name, arial_19, column, row, key_handler::bt_0Click, caption);
-    k.tag = 1000 + value;
-    return k;
+    return key(name, caption, accessible_name, arial_19, column, row, digit_key_of(key_action::bt_0Click, value),
+               caption);
 }
 
-// The seven operator keys share bt_plusClick; their Tag picks the character of
-// calc_keypad::operator_chars ("+-*/^#%", Tag 2001 first).
+// The seven operator keys share bt_plusClick and carry their operator character, one
+// of calc_keypad::operator_chars ("+-*/^#%").
 constexpr key_def operator_key(std::string_view name, std::string_view caption, std::string_view accessible_name,
-                               key_font font, int column, int row, int tag, std::string_view keyboard = {})
+                               key_font font, int column, int row, char op, std::string_view keyboard = {})
 {
-    key_def k = key(name, caption, accessible_name, font, column, row, key_handler::bt_plusClick, keyboard);
-    k.tag = tag;
-    return k;
+    return key(name, caption, accessible_name, font, column, row, character_key(key_action::bt_plusClick, op), keyboard);
+}
+
+// The function keys that Inv leaves alone carry the engine's name of their function.
+constexpr key_def function(std::string_view name, std::string_view caption, std::string_view accessible_name,
+                           key_font font, int column, int row, key_action action, std::string_view function_name)
+{
+    return key(name, caption, accessible_name, font, column, row, function_key_of(action, function_name), {});
 }
 
 // What an Inv key shows, says and applies in one position of the Inv switch.
@@ -77,12 +81,11 @@ struct inv_face {
 // The ten keys of the shared Inv handler, relabelled while Inv is on.
 constexpr key_def inv_key(std::string_view name, key_font font, int column, int row, inv_face off, inv_face on)
 {
-    key_def k = key(name, off.caption, off.accessible_name, font, column, row, key_handler::bt_lnClick);
+    key_def k = key(name, off.caption, off.accessible_name, font, column, row,
+                    function_key_of(key_action::bt_lnClick, off.function, on.function));
     k.inv_caption = on.caption;
     k.inv_accessible_name = on.accessible_name;
     k.inv_font_pixels = on.pixels;
-    k.function_off = off.function;
-    k.function_on = on.function;
     return k;
 }
 
@@ -99,69 +102,74 @@ constexpr key_def disabled(key_def k)
     return k;
 }
 
-using enum key_handler;
+using enum key_action;
+
+constexpr keypad_key press(key_action action)
+{
+    return plain_key(action);
+}
 
 // Row by row, left to right. Row 0, columns 0-4 hold the angle switches and row 5,
 // column 0 the F-E switch; those are not keys.
 constexpr std::array keys{
-    key("bt_mc", "MC", "记忆清除", symbol_13, 5, 0, bt_mcClick),
-    key("bt_mr", "MR", "记忆读取", symbol_13, 6, 0, bt_mrClick),
-    key("bt_ms", "MS", "存储", symbol_13, 7, 0, bt_msClick),
-    key("bt_m_inc", "M+", "记忆加", symbol_13, 8, 0, bt_m_incClick),
-    key("bt_m_dec", "M-", "记忆减", symbol_13, 9, 0, bt_m_decClick),
+    key("bt_mc", "MC", "记忆清除", symbol_13, 5, 0, press(bt_mcClick)),
+    key("bt_mr", "MR", "记忆读取", symbol_13, 6, 0, press(bt_mrClick)),
+    key("bt_ms", "MS", "存储", symbol_13, 7, 0, press(bt_msClick)),
+    key("bt_m_inc", "M+", "记忆加", symbol_13, 8, 0, press(bt_m_incClick)),
+    key("bt_m_dec", "M-", "记忆减", symbol_13, 9, 0, press(bt_m_decClick)),
 
-    key("bt_tj", "统计", "统计", song_12, 0, 1, bt_tjClick),
-    key("bt_inv", "Inv", "反函数", symbol_13, 1, 1, bt_invClick),
+    key("bt_tj", "统计", "统计", song_12, 0, 1, press(bt_tjClick)),
+    key("bt_inv", "Inv", "反函数", symbol_13, 1, 1, press(bt_invClick)),
     inv_key("bt_ln", symbol_13, 2, 1, {"ln", "自然对数", 0, "ln"}, {"eˣ", "e的乘方", pt10, "powe"}),
-    key("bt_left_cal", "(", "左括号", symbol_16, 3, 1, bt_left_calClick, "("),
-    key("bt_right_cal", ")", "右括号", symbol_16, 4, 1, bt_right_calClick, ")"),
-    key("bt_backspace", "←", "退格", consolas_20_bold, 5, 1, bt_backspaceClick, "\b"),
-    key("bt_ce", "CE", "清除输入", symbol_13, 6, 1, bt_ceClick),
-    key("bt_c", "C", "全部清除", symbol_13, 7, 1, bt_cClick),
-    key("bt_negtive", "±", "正负号", symbol_19, 8, 1, bt_negtiveClick),
-    key("bt_sqrt", "√", "平方根", symbol_16, 9, 1, bt_sqrtClick),
+    key("bt_left_cal", "(", "左括号", symbol_16, 3, 1, press(bt_left_calClick), "("),
+    key("bt_right_cal", ")", "右括号", symbol_16, 4, 1, press(bt_right_calClick), ")"),
+    key("bt_backspace", "←", "退格", consolas_20_bold, 5, 1, press(bt_backspaceClick), "\b"),
+    key("bt_ce", "CE", "清除输入", symbol_13, 6, 1, press(bt_ceClick)),
+    key("bt_c", "C", "全部清除", symbol_13, 7, 1, press(bt_cClick)),
+    key("bt_negtive", "±", "正负号", symbol_19, 8, 1, press(bt_negtiveClick)),
+    function("bt_sqrt", "√", "平方根", symbol_16, 9, 1, bt_sqrtClick, "sqrt"),
 
     inv_key("bt_int", symbol_13, 0, 2, {"Int", "取整", 0, "int"}, {"Frac", "取小数部分", pt8, "frac"}),
     inv_key("bt_sinh", symbol_13, 1, 2, {"sinh", "双曲正弦", 0, "sinh"}, {"sinh⁻¹", "反双曲正弦", pt8, "asinh"}),
     inv_key("bt_sin", symbol_13, 2, 2, {"sin", "正弦", 0, "sin"}, {"sin⁻¹", "反正弦", pt8, "asin"}),
-    key("bt_sqr", "𝑥²", "平方", symbol_16, 3, 2, bt_sqrClick),
-    key("bt_n_plus", "n!", "阶乘", symbol_16, 4, 2, bt_n_plusClick),
+    function("bt_sqr", "𝑥²", "平方", symbol_16, 3, 2, bt_sqrClick, "sqr"),
+    function("bt_n_plus", "n!", "阶乘", symbol_16, 4, 2, bt_n_plusClick, "fact"),
     digit("bt_7", "7", "七", 5, 2, 7),
     digit("bt_8", "8", "八", 6, 2, 8),
     digit("bt_9", "9", "九", 7, 2, 9),
-    operator_key("bt_div", "/", "除", arial_19, 8, 2, 2004, "/"),
-    disabled(key("bt_nouse", "%", "百分号", symbol_16, 9, 2, none)),
+    operator_key("bt_div", "/", "除", arial_19, 8, 2, '/', "/"),
+    disabled(key("bt_nouse", "%", "百分号", symbol_16, 9, 2, press(none))),
 
     inv_key("bt_dms", symbol_13, 0, 3, {"dms", "度分秒", 0, "dms"}, {"deg", "十进制度数", pt10, "deg"}),
     inv_key("bt_cosh", symbol_13, 1, 3, {"cosh", "双曲余弦", 0, "cosh"}, {"cosh⁻¹", "反双曲余弦", pt8, "acosh"}),
     inv_key("bt_cos", symbol_13, 2, 3, {"cos", "余弦", 0, "cos"}, {"cos⁻¹", "反余弦", pt8, "acos"}),
-    operator_key("bt_sqr_y", "𝑥ʸ", "乘方", symbol_16, 3, 3, 2005),
-    operator_key("bt_sqrt_y", "ʸ√𝑥", "开方", symbol_16, 4, 3, 2006),
+    operator_key("bt_sqr_y", "𝑥ʸ", "乘方", symbol_16, 3, 3, '^'),
+    operator_key("bt_sqrt_y", "ʸ√𝑥", "开方", symbol_16, 4, 3, '#'),
     digit("bt_4", "4", "四", 5, 3, 4),
     digit("bt_5", "5", "五", 6, 3, 5),
     digit("bt_6", "6", "六", 7, 3, 6),
-    operator_key("bt_multi", "*", "乘", song_16, 8, 3, 2003, "*"),
-    key("bt_div_x", "1/x", "倒数", symbol_16, 9, 3, bt_div_xClick),
+    operator_key("bt_multi", "*", "乘", song_16, 8, 3, '*', "*"),
+    key("bt_div_x", "1/x", "倒数", symbol_16, 9, 3, press(bt_div_xClick)),
 
     inv_key("bt_pi", song_16, 0, 4, {"π", "圆周率", 0, name_pi}, {"2*π", "两倍圆周率", pt8, name_two_pi}),
     inv_key("bt_tanh", symbol_13, 1, 4, {"tanh", "双曲正切", 0, "tanh"}, {"tanh⁻¹", "反双曲正切", pt8, "atanh"}),
     inv_key("bt_tan", symbol_13, 2, 4, {"tan", "正切", 0, "tan"}, {"tan⁻¹", "反正切", pt8, "atan"}),
-    key("bt_sqr_3", "𝑥³", "立方", symbol_16, 3, 4, bt_sqr_3Click),
-    key("TntButton3", "∛𝑥", "立方根", symbol_16, 4, 4, bt_sqrt_3Click),
+    function("bt_sqr_3", "𝑥³", "立方", symbol_16, 3, 4, bt_sqr_3Click, "cube"),
+    function("TntButton3", "∛𝑥", "立方根", symbol_16, 4, 4, bt_sqrt_3Click, "cuberoot"),
     digit("bt_1", "1", "一", 5, 4, 1),
     digit("bt_2", "2", "二", 6, 4, 2),
     digit("bt_3", "3", "三", 7, 4, 3),
-    operator_key("bt_minus", "-", "减", system_24_bold, 8, 4, 2002, "-"),
+    operator_key("bt_minus", "-", "减", system_24_bold, 8, 4, '-', "-"),
     // Return, the blank and "=" all mean "=".
-    spanning(key("bt_eq", "=", "等于", arial_24, 9, 4, bt_eqClick, "= \r"), 1, 2),
+    spanning(key("bt_eq", "=", "等于", arial_24, 9, 4, press(bt_eqClick), "= \r"), 1, 2),
 
-    key("bt_exp", "Exp", "指数", symbol_13, 1, 5, bt_expClick),
-    operator_key("bt_mod", "Mod", "取模", symbol_11, 2, 5, 2007),
-    key("bt_log", "log", "常用对数", symbol_13, 3, 5, bt_logClick),
-    key("bt_10x", "10ˣ", "十的乘方", symbol_16, 4, 5, bt_10_xClick),
+    key("bt_exp", "Exp", "指数", symbol_13, 1, 5, press(bt_expClick)),
+    operator_key("bt_mod", "Mod", "取模", symbol_11, 2, 5, '%'),
+    function("bt_log", "log", "常用对数", symbol_13, 3, 5, bt_logClick, "log"),
+    function("bt_10x", "10ˣ", "十的乘方", symbol_16, 4, 5, bt_10_xClick, "powten"),
     spanning(digit("bt_0", "0", "零", 5, 5, 0), 2, 1),
-    key("bt_dot", ".", "小数点", courier_19_bold, 7, 5, bt_dotClick, "."),
-    operator_key("bt_plus", "+", "加", arial_19, 8, 5, 2001, "+"),
+    key("bt_dot", ".", "小数点", courier_19_bold, 7, 5, press(bt_dotClick), "."),
+    operator_key("bt_plus", "+", "加", arial_19, 8, 5, '+', "+"),
 };
 
 }  // namespace

@@ -7,33 +7,11 @@
 // Unlike the calculator's keys these do not sit on one regular grid (the panel's
 // display box takes the top right corner), so each row carries its place directly.
 
+#include "keypad_key.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
-
-// The window's handler a statistics key calls. MC uses the calculator's bt_mcClick:
-// the one handler serves both panels and tells them apart by the pressed control.
-enum class stats_key_handler : std::uint8_t {
-    bt_tj_numberClick,  // the ten digits, by Tag - 1000
-    bt_dot_tjClick,
-    btnBackClick,
-    btnEqualClick,  // the sign change, despite its name
-    btn3Click,      // C
-    btn2Click,      // CAD
-    bt_tj_addClick,
-    btnSubClick,     // mean
-    btn5Click,       // mean of squares
-    btnMulClick,     // sum
-    btn6Click,       // sum of squares
-    btnDivideClick,  // population standard deviation
-    btn7Click,       // sample standard deviation
-    bt_tj_calClick,  // back to the calculator panel
-    bt_mcClick,
-    bt_mr_staClick,
-    bt_ms_staClick,
-    bt_m_plus_staClick,
-    bt_m_minus_staClick,
-};
 
 struct stats_key_def {
     std::string_view name;     // objectName of the button
@@ -50,8 +28,7 @@ struct stats_key_def {
     // Flat keys are drawn without a frame and never take the keyboard focus, so that
     // typing after a click still reaches whatever had the focus.
     bool flat = false;
-    int tag = 0;  // 0: the key carries no Tag
-    stats_key_handler handler = stats_key_handler::bt_tj_numberClick;
+    keypad_key key;  // what a press does
     // Characters typed on the keyboard that act as this key on the statistics panel.
     std::string_view keyboard;
 };

@@ -1,49 +1,18 @@
 #pragma once
 // The keys of the calculator panel, one row each: the window builds its buttons from
 // this table, relabels the Inv keys from it, and the keyboard looks keys up in it.
-// Nothing about a key (caption, spoken name, font, place, Tag, handler) is written
+// Nothing about a key (caption, spoken name, font, place, what it does) is written
 // anywhere else.
 //
-//   key_table  ->  Tfm_calc_main builds a key per row
+//   key_table  ->  Tfm_calc_main builds a key per row; a click presses row.key
 //              ->  show_inv_mode swaps caption/inv_caption and the spoken names
-//              ->  keyboard characters find the row, the row names the handler
+//              ->  keyboard characters find the row, and press its key
+
+#include "keypad_key.h"
 
 #include <cstdint>
 #include <span>
 #include <string_view>
-
-// The window's handler a key calls on a click. Named after the handlers; the window
-// turns each into its member function.
-enum class key_handler : std::uint8_t {
-    bt_0Click,
-    bt_dotClick,
-    bt_backspaceClick,
-    bt_ceClick,
-    bt_cClick,
-    bt_negtiveClick,
-    bt_expClick,
-    bt_plusClick,
-    bt_left_calClick,
-    bt_right_calClick,
-    bt_eqClick,
-    bt_lnClick,
-    bt_invClick,
-    bt_logClick,
-    bt_n_plusClick,
-    bt_sqrClick,
-    bt_sqr_3Click,
-    bt_sqrt_3Click,
-    bt_sqrtClick,
-    bt_10_xClick,
-    bt_div_xClick,
-    bt_mcClick,
-    bt_mrClick,
-    bt_msClick,
-    bt_m_incClick,
-    bt_m_decClick,
-    bt_tjClick,
-    none,  // the disabled "%" key
-};
 
 struct key_def {
     std::string_view name;     // objectName of the button
@@ -58,16 +27,13 @@ struct key_def {
     int row = 0;
     int column_span = 1;
     int row_span = 1;
-    int tag = 0;  // 0: the key carries no Tag
     bool enabled = true;
-    key_handler handler = key_handler::none;
+    keypad_key key;  // what a press does
     // The keys of the shared Inv handler: caption, spoken name and size while Inv is
-    // on, and the engine's function names for both positions. Empty for every other key.
+    // on. Empty for every other key.
     std::string_view inv_caption;
     std::string_view inv_accessible_name;
     int inv_font_pixels = 0;
-    std::string_view function_off;
-    std::string_view function_on;
     // Characters typed on the keyboard that act as this key on the calculator panel.
     std::string_view keyboard;
 };

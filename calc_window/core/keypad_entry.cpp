@@ -3,6 +3,7 @@
 #include "calc_keypad.h"
 
 #include "number_format.h"
+#include "text_util.h"
 
 calc_keypad::calc_keypad(cad_cal::Engine& engine, calc_display& display) : engine_(engine), display_(display) {}
 
@@ -83,23 +84,13 @@ void calc_keypad::point_key()
     input_state_ = entry_state::state_typing;
 }
 
-namespace {
-// Removes the last character, never half of a multi-byte one (an engine message
-// that a digit was appended to can hold Chinese text).
-void remove_last_character(std::string& text)
-{
-    std::size_t end = text.size();
-    while (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xC0U) == 0x80U) --end;
-    text.erase(end > 0 ? end - 1 : 0);
-}
-}  // namespace
-
 void calc_keypad::backspace_key()
 {
     if (input_state_ != entry_state::state_typing || input_text_ == "0") return;
     const std::size_t e = exponent_position();
     if (e == std::string::npos) {
-        remove_last_character(input_text_);
+        // An engine message that a digit was appended to can hold Chinese text.
+        cad_cal::remove_last_utf8_character(input_text_);
         if (input_text_.empty()) input_text_ = "0";
     } else {
         const std::size_t head_length = std::min(e + 2, input_text_.size());

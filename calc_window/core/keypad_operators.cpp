@@ -5,7 +5,7 @@
 
 #include "number_format.h"
 
-#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -132,7 +132,7 @@ void calc_keypad::equals_key()
 
     if (expr_text_.empty()) {
         // A repeated "=" applies the engine's last operation to the last result again.
-        if (engine_.last_operator == ' ' || engine_.last_operator == '\0') return;
+        if (!cad_cal::is_recorded_operator(engine_.last_operator)) return;
         cad_cal::extended value = 0;
         if (!repeat_operation(engine_.last_operator, last_result_, engine_.last_operand, value)) return;
         last_result_ = value;
@@ -159,26 +159,16 @@ void calc_keypad::equals_key()
     entry_is_result_ = true;
 }
 
+// The engine's own arithmetic, for the four operators only: a power, root or remainder
+// is not repeated. A zero divisor fails in a box, since the entry shows a result.
 bool calc_keypad::repeat_operation(char op, cad_cal::extended a, cad_cal::extended b, cad_cal::extended& value)
 {
-    switch (op) {
-    case '+':
-        value = a + b;
-        return true;
-    case '-':
-        value = a - b;
-        return true;
-    case '*':
-        value = a * b;
-        return true;
-    case '/':
-        if (cad_cal::tolerant_compare(std::fabs(b), 1e-15L) == cad_cal::comparison::smaller) {
-            display_.show_error_box("除数不能为零...", "计算失败");
-            return false;
-        }
-        value = a / b;
-        return true;
-    default:
-        return false;  // a power, root or remainder is not repeated
+    if (op != '+' && op != '-' && op != '*' && op != '/') return false;
+    const std::optional<cad_cal::extended> result = cad_cal::apply_arithmetic(op, a, b);
+    if (!result) {
+        display_.show_error_box(cad_cal::message_text(cad_cal::engine_message::division_by_zero), "计算失败");
+        return false;
     }
+    value = *result;
+    return true;
 }

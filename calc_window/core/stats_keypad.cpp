@@ -2,6 +2,7 @@
 
 #include "memory_register.h"
 #include "number_format.h"
+#include "text_util.h"
 
 stats_keypad::stats_keypad(stats_display& display) : display_(display) {}
 
@@ -56,9 +57,7 @@ void stats_keypad::backspace_key()
     if (input_state_ != entry_state::state_typing) return;
     std::string text = entry_;
     // Never half of a multi-byte character (the prompt is Chinese).
-    std::size_t end = text.size();
-    while (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xC0U) == 0x80U) --end;
-    text.erase(end > 0 ? end - 1 : 0);
+    cad_cal::remove_last_utf8_character(text);
     if (text.empty() || text == "-") text = "0";
     set_entry(std::move(text));
 }

@@ -1,0 +1,61 @@
+#pragma once
+// The calculator without a window: both panels' keypads, the memory register they
+// share, the panel in front and the engine's messages. Every key of either panel,
+// clicked or typed, arrives at press(); everything it changes goes out through one
+// calculator_display.
+//
+//   press(keypad_key) -> calc_keypad  (calculator panel; its texts go to the engine)
+//                     -> stats_keypad (statistics panel)
+//                     -> memory_register, shared; both marks follow it
+//   cad_cal::Engine messages -> calc_keypad::show_message -> the entry line
+//   cad_cal::conversion_error from a key -> the display's error box, titled with the
+//                                          panel in front
+
+#include "cad_cal.h"
+#include "calc_keypad.h"
+#include "calculator_display.h"
+#include "keypad_key.h"
+#include "memory_register.h"
+#include "stats_keypad.h"
+
+#include <exception>
+#include <string_view>
+
+// The window titles, which also name the panels.
+inline constexpr std::string_view calculator_title = "计算器";
+inline constexpr std::string_view statistics_title = "统计";
+
+class calculator {
+public:
+    // Resets the calculator as the start-up does (C, fixed form, Inv off, degrees, the
+    // calculator panel in front) and takes the engine's messages until destroyed.
+    calculator(cad_cal::Engine& engine, calculator_display& display);
+    ~calculator();
+    calculator(const calculator&) = delete;
+    calculator& operator=(const calculator&) = delete;
+
+    // One key of either panel. Never throws: a number text a key cannot read ends in
+    // the error box.
+    void press(const keypad_key& key);
+
+    [[nodiscard]] const calc_keypad& keypad() const noexcept { return keypad_; }
+    [[nodiscard]] const stats_keypad& statistics() const noexcept { return stats_keypad_; }
+    [[nodiscard]] const memory_register& memory() const noexcept { return memory_; }
+    [[nodiscard]] panel front() const noexcept { return front_; }
+    [[nodiscard]] bool calc_mode() const noexcept { return front_ == panel::calculator; }
+
+private:
+    void act(const keypad_key& key);
+    void calculator_key(const keypad_key& key);
+    void statistics_key(const keypad_key& key);
+    void memory_key(const keypad_key& key);
+    void bring_to_front(panel front);
+    void show_exception_box(const std::exception& error);
+
+    cad_cal::Engine& engine_;
+    calculator_display& display_;
+    memory_register memory_;
+    calc_keypad keypad_;
+    stats_keypad stats_keypad_;
+    panel front_ = panel::calculator;
+};

@@ -1,0 +1,149 @@
+// What the calculator shows, drawn on the controls: the window's calculator_display.
+
+#include "Unit_calc_main.h"
+
+#include "calc_key.h"
+#include "key_table.h"
+#include "display_line.h"
+#include "qt_text.h"
+#include "switch_panel.h"
+#include "window_parts.h"
+
+#include <QClipboard>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstddef>
+
+// ---- The calculator panel.
+
+void Tfm_calc_main::show_input(std::string_view text)
+{
+    lb_input_->set_line(to_qstring(text));
+}
+
+void Tfm_calc_main::show_expr(std::string_view text)
+{
+    lb_title_->set_line(to_qstring(text));
+}
+
+void Tfm_calc_main::show_fe_mode(bool on)
+{
+    // The F-E switch shows its state by its colour.
+    bt_f_e_->set_colour(on ? window_parts::fe_on_colour : window_parts::fe_off_colour);
+    bt_f_e_->set_on(on);
+}
+
+void Tfm_calc_main::show_inv_mode(bool on)
+{
+    bt_inv_->set_on(on);
+    const auto keys = calculator_keys();
+    for (std::size_t i = 0; i < keys_.size() && i < keys.size(); ++i) {
+        const key_def& key = keys[i];
+        if (!is_inv_key(key)) {
+            continue;
+        }
+        QPushButton* button = keys_[i];
+        // The name first: the caption's change makes a screen reader read the name
+        // again. Qt tells assistive technology of both changes (NameChanged).
+        button->setAccessibleName(to_qstring(on ? key.inv_accessible_name : key.accessible_name));
+        button->setText(to_qstring(on ? key.inv_caption : key.caption));
+        QFont font = button->font();
+        font.setPixelSize(on ? key.inv_font_pixels : key.font_pixels);
+        button->setFont(font);
+    }
+}
+
+void Tfm_calc_main::copy_to_clipboard(std::string_view text)
+{
+    QGuiApplication::clipboard()->setText(to_qstring(text));
+}
+
+void Tfm_calc_main::show_error_box(std::string_view text, std::string_view caption)
+{
+    QMessageBox::critical(this, to_qstring(caption), to_qstring(text));
+}
+
+void Tfm_calc_main::show_memory_mark(std::string_view mark)
+{
+    const QString text = to_qstring(mark);
+    lb_mem_->set_line(text);
+    lb_m_sta_->set_line(text);
+}
+
+// ---- The statistics panel.
+
+void Tfm_calc_main::show_entry(std::string_view text)
+{
+    edt1_->setText(to_qstring(text));
+}
+
+void Tfm_calc_main::show_count(std::string_view text)
+{
+    lb_sta_->set_line(to_qstring(text));
+}
+
+void Tfm_calc_main::append_item(std::string_view text)
+{
+    auto* item = new QListWidgetItem(to_qstring(text), lst1_);
+    // The newest item is the one the user just added: keep it in view.
+    lst1_->scrollToItem(item);
+}
+
+void Tfm_calc_main::clear_items()
+{
+    lst1_->clear();
+}
+
+// ---- The panel in front. The panel that goes behind is hidden as well, so that its
+// keys can neither be reached with Tab nor found by accessibility tools; its place
+// and contents stay as they are.
+
+void Tfm_calc_main::show_panel(panel front, std::string_view title)
+{
+    if (front == panel::calculator) {
+        bring_calculator_to_front();
+    } else {
+        bring_statistics_to_front();
+    }
+    // The application's title first: the platform may append it to the window's, and
+    // this way the title bar shows the panel's name alone.
+    const QString caption = to_qstring(title);
+    QGuiApplication::setApplicationDisplayName(caption);
+    setWindowTitle(caption);
+}
+
+void Tfm_calc_main::bring_statistics_to_front()
+{
+    pnl_sta_->raise();
+    pnl_sta_->show();
+    move_focus_out_of(pnl_calc_);
+    move_focus_out_of(pnl_head_);
+    pnl_calc_->hide();
+    pnl_head_->hide();
+}
+
+void Tfm_calc_main::bring_calculator_to_front()
+{
+    pnl_calc_->raise();
+    pnl_head_->raise();
+    pnl_calc_->show();
+    pnl_head_->show();
+    move_focus_out_of(pnl_sta_);
+    pnl_sta_->hide();
+}
+
+// Qt hands the focus of a widget being hidden to the next one in the Tab chain, which
+// may be the notepad; the window itself takes it instead, so typing still drives the
+// panel in front.
+void Tfm_calc_main::move_focus_out_of(const QWidget* panel)
+{
+    if (panel->isAncestorOf(focusWidget())) {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
