@@ -68,7 +68,6 @@ void Tfm_calc_main::build_stats_display(QWidget* panel)
     // The count label keeps the window's font; its width leaves room for long counts.
     lb_sta_ = plain_label<display_line>(pnl1_, "lb_sta", 4, 4, 210, 17, Qt::AlignLeft | Qt::AlignVCenter, font());
     lb_sta_->setAccessibleName(QStringLiteral("数据个数"));
-    lb_sta_->set_line(QStringLiteral("计数器=0"));
     lb_m_sta_ = plain_label<display_line>(pnl1_, "lb_m_sta", 4, 24, 16, 19, Qt::AlignLeft | Qt::AlignVCenter,
                                           make_font("Consolas", 16));
     lb_m_sta_->setAccessibleName(QStringLiteral("记忆"));

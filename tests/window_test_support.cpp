@@ -1,5 +1,7 @@
 #include "window_test_support.h"
 
+#include "qt_text.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -18,11 +20,6 @@
 namespace window_test {
 
 namespace {
-
-QString to_qstring(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Often enough that a box is answered at once, seldom enough to cost nothing.
 constexpr int watchdog_interval_ms = 5;

@@ -17,6 +17,8 @@ class memory_register;
 
 // Shown in the entry box when a statistic needs more items than the list holds.
 inline constexpr std::string_view stats_prompt = "输入要计算的数据";
+// The count label before any key has counted (the keys write "计数=" and the count).
+inline constexpr std::string_view stats_start_count = "计数器=0";
 
 class stats_keypad {
 public:

@@ -1,0 +1,70 @@
+#pragma once
+// The calculator core driven the way a user presses keys, by the objectNames of the
+// window's controls, against a display that records what a window would show. No Qt.
+// Names: every key of both key tables, "bt_f_e", and the angle switches "rb_degree",
+// "rb_radian" and "rb_gradient".
+
+#include "calculator.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct shown_box {
+    std::string text;
+    std::string caption;
+};
+
+class recording_display : public calculator_display {
+public:
+    void show_input(std::string_view text) override { input = text; }
+    void show_expr(std::string_view text) override { expr = text; }
+    void show_fe_mode(bool on) override { fe_on = on; }
+    void show_inv_mode(bool on) override { inv_on = on; }
+    void copy_to_clipboard(std::string_view text) override { clipboard = text; }
+    void show_error_box(std::string_view text, std::string_view caption) override
+    {
+        boxes.push_back({std::string(text), std::string(caption)});
+    }
+    void show_entry(std::string_view text) override { stats_entry = text; }
+    void show_count(std::string_view text) override { count = text; }
+    void append_item(std::string_view text) override { items.emplace_back(text); }
+    void clear_items() override { items.clear(); }
+    void show_memory_mark(std::string_view text) override { mark = std::string(text); }
+    void show_panel(panel shown, std::string_view text) override
+    {
+        front = shown;
+        title = text;
+    }
+
+    std::string input;
+    std::string expr;
+    bool fe_on = false;
+    bool inv_on = false;
+    std::optional<std::string> clipboard;
+    std::vector<shown_box> boxes;
+    std::string stats_entry;
+    std::string count;
+    std::vector<std::string> items;
+    std::optional<std::string> mark;  // empty until a memory key first shows the marks
+    panel front = panel::statistics;
+    std::string title;
+};
+
+// The key a control of the window presses, by its objectName; nullopt for a name that
+// is no key.
+[[nodiscard]] std::optional<keypad_key> key_of_control(std::string_view name);
+
+class calculator_driver {
+public:
+    calculator_driver() : calc(engine, display) {}
+
+    // Presses the blank-separated keys in turn; false (and nothing more pressed) at the
+    // first name that is no key.
+    bool press(std::string_view names);
+
+    cad_cal::Engine engine;
+    recording_display display;
+    calculator calc;
+};

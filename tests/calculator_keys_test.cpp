@@ -1,0 +1,218 @@
+// Key sequences pressed on the calculator core: the keys by the objectNames of their
+// controls, then what the entry line and the expression line show after the last one.
+// Expression texts keep their blanks exactly; most begin with one.
+
+#include "calculator_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+struct sequence_case {
+    std::string_view name;
+    std::string_view keys;
+    std::string_view entry;
+    std::string_view expression;
+};
+
+void PrintTo(const sequence_case& row, std::ostream* os)
+{
+    *os << row.name << " [" << row.keys << "]";
+}
+
+std::string row_name(const testing::TestParamInfo<sequence_case>& info)
+{
+    return std::string(info.param.name);
+}
+
+class key_sequence : public testing::TestWithParam<sequence_case> {};
+
+TEST_P(key_sequence, shows_entry_and_expression)
+{
+    const sequence_case& row = GetParam();
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press(row.keys));
+    EXPECT_EQ(calc.display.input, row.entry);
+    EXPECT_EQ(calc.display.expr, row.expression);
+}
+
+// Number entry, backspace, sign, exponent, clearing and the F-E form.
+constexpr sequence_case entry_cases[] = {
+    {"leading_zeros_vanish", "bt_0 bt_0 bt_7", "7", ""},
+    {"zero_on_zero_stays_zero", "bt_0 bt_0", "0", ""},
+    {"point_on_fresh_entry_gives_zero_point", "bt_dot", "0.", ""},
+    {"second_point_is_ignored", "bt_1 bt_dot bt_2 bt_dot bt_5", "1.25", ""},
+    {"backspace_removes_last_character", "bt_1 bt_2 bt_dot bt_5 bt_backspace", "12.", ""},
+    {"backspace_on_last_digit_leaves_zero", "bt_7 bt_backspace", "0", ""},
+    {"exp_starts_exponent", "bt_1 bt_dot bt_5 bt_exp", "1.5e+0", ""},
+    {"digit_replaces_exponent_zero", "bt_1 bt_dot bt_5 bt_exp bt_7", "1.5e+7", ""},
+    {"fifth_exponent_digit_is_ignored", "bt_1 bt_dot bt_5 bt_exp bt_7 bt_2 bt_3 bt_4 bt_5", "1.5e+7234", ""},
+    {"sign_key_flips_exponent_sign", "bt_1 bt_dot bt_5 bt_exp bt_7 bt_2 bt_negtive", "1.5e-72", ""},
+    {"backspace_through_exponent", "bt_1 bt_dot bt_5 bt_exp bt_7 bt_2 bt_negtive bt_backspace", "1.5e-7", ""},
+    {"backspace_leaves_exponent_zero",
+     "bt_1 bt_dot bt_5 bt_exp bt_7 bt_2 bt_negtive bt_backspace bt_backspace", "1.5e-0", ""},
+    {"backspace_on_exponent_zero_drops_exponent",
+     "bt_1 bt_dot bt_5 bt_exp bt_7 bt_2 bt_negtive bt_backspace bt_backspace bt_backspace", "1.5", ""},
+    {"sign_key_negates", "bt_5 bt_negtive", "-5", ""},
+    {"backspace_leaves_lone_minus", "bt_5 bt_negtive bt_backspace", "-", ""},
+    {"digit_after_lone_minus", "bt_5 bt_negtive bt_backspace bt_3", "-3", ""},
+    // The entry line may be empty: ± takes the sign off a lone "-".
+    {"sign_key_on_lone_minus_empties_entry", "bt_5 bt_negtive bt_backspace bt_negtive", "", ""},
+    {"digit_after_empty_entry", "bt_5 bt_negtive bt_backspace bt_negtive bt_4", "4", ""},
+    {"sign_key_on_zero_does_nothing", "bt_negtive", "0", ""},
+    {"sign_key_on_result", "bt_3 bt_plus bt_9 bt_eq bt_negtive", "-12", ""},
+    {"backspace_after_equals_does_nothing", "bt_3 bt_plus bt_4 bt_eq bt_backspace", "7", ""},
+    {"digit_after_equals_starts_new_entry", "bt_7 bt_plus bt_8 bt_eq bt_2", "2", ""},
+    {"digit_after_operator_starts_new_entry", "bt_7 bt_plus bt_2", "2", " 7 +"},
+    {"clear_entry_keeps_expression", "bt_7 bt_plus bt_2 bt_ce", "0", " 7 +"},
+    // CE keeps the operator state, so the next operator replaces the previous one.
+    {"clear_entry_after_operator_then_operator_replaces", "bt_5 bt_plus bt_ce bt_multi", "0", " 5 *"},
+    {"clear_empties_both_lines", "bt_7 bt_plus bt_2 bt_c", "0", ""},
+    {"fe_formats_entry_scientific", "bt_1 bt_2 bt_3 bt_4 bt_dot bt_5 bt_f_e", "1.2345e+003", ""},
+    {"fe_twice_restores_fixed_form", "bt_1 bt_2 bt_3 bt_4 bt_dot bt_5 bt_f_e bt_f_e", "1234.5", ""},
+    {"fe_on_zero", "bt_f_e", "0e+000", ""},
+    {"fe_twice_on_zero", "bt_f_e bt_f_e", "0", ""},
+    {"fe_keeps_entry_open", "bt_1 bt_dot bt_5 bt_f_e bt_7", "1.5e+0007", ""},
+    {"fe_open_entry_takes_four_exponent_digits", "bt_1 bt_dot bt_5 bt_f_e bt_7 bt_8", "1.5e+0007", ""},
+    {"fe_shows_intermediate_value_scientific", "bt_f_e bt_2 bt_plus", "2e+000", " 2 +"},
+    {"fe_digit_after_operator_is_new_entry", "bt_f_e bt_2 bt_plus bt_3", "3", " 2 +"},
+    {"clear_turns_fe_off", "bt_f_e bt_5 bt_c bt_4 bt_plus", "4", " 4 +"},
+};
+
+INSTANTIATE_TEST_SUITE_P(entry, key_sequence, testing::ValuesIn(entry_cases), row_name);
+
+// Operators, their replacement, intermediate values, parentheses and "=".
+constexpr sequence_case operator_cases[] = {
+    {"plus_shows_intermediate_value", "bt_1 bt_plus", "1", " 1 +"},
+    {"times_does_not_evaluate", "bt_1 bt_plus bt_2 bt_multi", "2", " 1 + 2 *"},
+    {"precedence_at_equals", "bt_1 bt_plus bt_2 bt_multi bt_3 bt_eq", "7", ""},
+    {"plus_evaluates_what_came_before", "bt_2 bt_multi bt_3 bt_plus", "6", " 2 * 3 +"},
+    {"minus_evaluates_too", "bt_9 bt_minus bt_4 bt_minus", "5", " 9 - 4 -"},
+    {"operator_replaces_operator", "bt_5 bt_plus bt_multi", "5", " 5 *"},
+    {"mod_replaces_plus", "bt_5 bt_plus bt_mod", "5", " 5 mod"},
+    {"plus_replaces_mod", "bt_5 bt_plus bt_mod bt_plus", "5", " 5 +"},
+    {"root_replaces_times", "bt_5 bt_multi bt_sqrt_y", "5", " 5 yroot"},
+    {"same_operator_twice_changes_nothing", "bt_5 bt_plus bt_plus", "5", " 5 +"},
+    {"negative_entry_in_parentheses", "bt_5 bt_negtive bt_multi", "-5", " (-5) *"},
+    {"negative_operand_computes", "bt_5 bt_negtive bt_multi bt_3 bt_eq", "-15", ""},
+    {"equals_after_operator_uses_entry", "bt_5 bt_plus bt_eq", "10", ""},
+    {"equals_adds", "bt_2 bt_plus bt_3 bt_eq", "5", ""},
+    {"repeated_equals_adds_again", "bt_2 bt_plus bt_3 bt_eq bt_eq", "8", ""},
+    {"repeated_equals_thrice", "bt_2 bt_plus bt_3 bt_eq bt_eq bt_eq", "11", ""},
+    {"repeated_equals_subtracts", "bt_1 bt_0 bt_minus bt_3 bt_eq bt_eq", "4", ""},
+    {"power", "bt_2 bt_sqr_y bt_3 bt_eq", "8", ""},
+    {"repeated_equals_after_power_does_nothing", "bt_2 bt_sqr_y bt_3 bt_eq bt_eq", "8", ""},
+    {"root", "bt_2 bt_7 bt_sqrt_y bt_3 bt_eq", "3", ""},
+    {"mod", "bt_7 bt_mod bt_2 bt_eq", "1", ""},
+    {"operator_after_equals_continues_from_result", "bt_3 bt_plus bt_4 bt_eq bt_plus", "7", "7 +"},
+    {"no_intermediate_value_inside_parentheses", "bt_2 bt_multi bt_left_cal bt_3 bt_plus bt_4", "4",
+     " 2 *( 3 +"},
+    {"closing_last_parenthesis_evaluates", "bt_2 bt_multi bt_left_cal bt_3 bt_plus bt_4 bt_right_cal", "14",
+     " 2 *( 3 +4)"},
+    {"negative_entry_before_closing_parenthesis",
+     "bt_left_cal bt_2 bt_minus bt_3 bt_negtive bt_right_cal", "5", "( 2 -(-3))"},
+    {"equals_closes_open_parentheses", "bt_2 bt_multi bt_left_cal bt_3 bt_plus bt_4 bt_eq", "14", ""},
+    {"closing_parenthesis_without_open_one_is_ignored", "bt_right_cal", "0", ""},
+    {"inner_parenthesis_does_not_evaluate",
+     "bt_left_cal bt_left_cal bt_2 bt_plus bt_3 bt_right_cal", "3", "(( 2 +3)"},
+    {"overflow_shows_message",
+     "bt_1 bt_exp bt_4 bt_9 bt_0 bt_0 bt_multi bt_1 bt_exp bt_4 bt_9 bt_0 bt_0 bt_eq", "数据溢出...", ""},
+    {"failed_equals_keeps_expression", "bt_1 bt_div bt_0 bt_eq", "除数不能为零...", " 1 /"},
+    {"failed_equals_can_be_retried", "bt_1 bt_div bt_0 bt_eq bt_4 bt_eq", "0.25", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(operators, key_sequence, testing::ValuesIn(operator_cases), row_name);
+
+// Function keys in both Inv positions, pi, 1/x and the angle units. The expression
+// line shows which engine function each key called.
+constexpr sequence_case function_cases[] = {
+    {"sine_in_degrees", "bt_3 bt_0 bt_sin", "0.5", " sin(30)"},
+    {"arcsine_in_degrees", "bt_0 bt_dot bt_5 bt_inv bt_sin", "30", " asin(0.5)"},
+    {"cosine", "bt_6 bt_0 bt_cos", "0.5", " cos(60)"},
+    {"arccosine", "bt_1 bt_inv bt_cos", "0", " acos(1)"},
+    {"tangent", "bt_4 bt_5 bt_tan", "1", " tan(45)"},
+    {"arctangent_in_degrees", "bt_1 bt_inv bt_tan", "45", " atan(1)"},
+    {"hyperbolic_sine", "bt_0 bt_sinh", "0", " sinh(0)"},
+    {"inverse_hyperbolic_sine", "bt_0 bt_inv bt_sinh", "0", " asinh(0)"},
+    {"hyperbolic_cosine", "bt_0 bt_cosh", "1", " cosh(0)"},
+    {"inverse_hyperbolic_cosine", "bt_1 bt_inv bt_cosh", "0", " acosh(1)"},
+    {"hyperbolic_tangent", "bt_0 bt_tanh", "0", " tanh(0)"},
+    {"inverse_hyperbolic_tangent", "bt_0 bt_inv bt_tanh", "0", " atanh(0)"},
+    {"natural_logarithm", "bt_1 bt_ln", "0", " ln(1)"},
+    {"e_to_the_entry", "bt_0 bt_inv bt_ln", "1", " powe(0)"},
+    // Int rounds to the nearest integer, ties to even: not the integer part.
+    {"nearest_integer", "bt_2 bt_dot bt_5 bt_int", "2", " int(2.5)"},
+    {"fraction_part", "bt_1 bt_dot bt_5 bt_inv bt_int", "0.5", " frac(1.5)"},
+    {"degrees_to_dms", "bt_1 bt_dot bt_5 bt_dms", "1.3", " dms(1.5)"},
+    {"dms_to_degrees", "bt_1 bt_dot bt_5 bt_inv bt_dms", "1.83333333333333333", " deg(1.5)"},
+    {"logarithm", "bt_1 bt_0 bt_0 bt_log", "2", " log(100)"},
+    {"factorial", "bt_5 bt_n_plus", "120", " fact(5)"},
+    {"square", "bt_3 bt_sqr", "9", " sqr(3)"},
+    {"cube", "bt_3 bt_sqr_3", "27", " cube(3)"},
+    {"cube_root", "bt_2 bt_7 TntButton3", "3", " cuberoot(27)"},
+    {"square_root_after_operator", "bt_2 bt_plus bt_9 bt_sqrt", "3", " 2 + sqrt(9)"},
+    {"ten_to_the_entry", "bt_3 bt_10x", "1000", " powten(3)"},
+    {"function_after_equals_leaves_expression_empty", "bt_2 bt_plus bt_7 bt_eq bt_sqrt", "3", ""},
+    {"function_after_closing_parenthesis_wraps_expression",
+     "bt_left_cal bt_2 bt_plus bt_7 bt_right_cal bt_sqrt", "3", "sqrt(( 2 +7))"},
+    {"digit_after_function_removes_its_call", "bt_3 bt_plus bt_3 bt_0 bt_sin bt_4", "4", " 3 +"},
+    {"point_after_function_removes_its_call", "bt_3 bt_plus bt_3 bt_0 bt_sin bt_dot", "0.", " 3 +"},
+    {"log_of_zero_fails", "bt_0 bt_log", "无效输入...", ""},
+    {"failed_function_leaves_expression", "bt_2 bt_plus bt_0 bt_log", "无效输入...", " 2 +"},
+    {"pi", "bt_pi", "3.14159265358979324", ""},
+    {"two_pi", "bt_inv bt_pi", "6.28318530717958648", ""},
+    {"pi_after_equals_keeps_expression_empty", "bt_3 bt_plus bt_4 bt_eq bt_pi", "3.14159265358979324", ""},
+    {"pi_after_operator_keeps_expression", "bt_2 bt_plus bt_pi", "3.14159265358979324", " 2 +"},
+    {"pi_is_an_operand", "bt_2 bt_plus bt_pi bt_eq", "5.14159265358979324", ""},
+    {"reciprocal", "bt_4 bt_div_x", "0.25", ""},
+    {"reciprocal_of_zero_fails", "bt_0 bt_div_x", "除数不能为零...", ""},
+    {"reciprocal_of_exponent_form", "bt_1 bt_dot bt_5 bt_exp bt_7 bt_div_x", "0.000000066666666667", ""},
+    {"radians", "rb_radian bt_1 bt_inv bt_tan", "0.78539816339744831", " atan(1)"},
+    {"gradians", "rb_gradient bt_1 bt_0 bt_0 bt_sin", "1", " sin(100)"},
+    {"back_to_degrees", "rb_radian rb_degree bt_3 bt_0 bt_sin", "0.5", " sin(30)"},
+    {"fe_function_on_exponent_entry", "bt_f_e bt_1 bt_exp bt_3 bt_log", "3e+000", " log(1e+3)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(functions, key_sequence, testing::ValuesIn(function_cases), row_name);
+
+// Every operand enters the expression exactly once: "=" after ")" or after a
+// recorded function call, chains of function keys, pi replacing a call, 1/x on a
+// pending operand or on what already stands in the expression, the exponent form in
+// expressions, and a failed intermediate value.
+constexpr sequence_case operand_once_cases[] = {
+    {"equals_after_closing_parenthesis", "bt_2 bt_multi bt_left_cal bt_3 bt_plus bt_4 bt_right_cal bt_eq",
+     "14", ""},
+    {"equals_after_parenthesised_operand", "bt_1 bt_plus bt_left_cal bt_2 bt_right_cal bt_eq", "3", ""},
+    {"equals_closes_outer_parenthesis",
+     "bt_left_cal bt_left_cal bt_2 bt_plus bt_3 bt_right_cal bt_eq", "5", ""},
+    {"function_chain_builds_nested_call", "bt_2 bt_plus bt_9 bt_sqrt bt_sqrt", "1.73205080756887729",
+     " 2 + sqrt(sqrt(9))"},
+    {"equals_after_function_chain", "bt_2 bt_plus bt_9 bt_sqrt bt_sqrt bt_eq", "3.73205080756887729", ""},
+    {"function_chain_alone", "bt_9 bt_sqrt bt_sqrt bt_eq", "1.73205080756887729", ""},
+    {"pi_replaces_function_call", "bt_2 bt_plus bt_9 bt_sqrt bt_pi bt_eq", "5.14159265358979324", ""},
+    {"reciprocal_of_pending_operand_keeps_expression", "bt_2 bt_plus bt_3 bt_div_x",
+     "0.333333333333333333", " 2 +"},
+    {"reciprocal_of_pending_operand", "bt_2 bt_plus bt_3 bt_div_x bt_eq", "2.33333333333333333", ""},
+    {"reciprocal_then_operator", "bt_2 bt_plus bt_3 bt_div_x bt_plus bt_1 bt_eq", "3.33333333333333333", ""},
+    {"digit_replaces_reciprocal", "bt_2 bt_plus bt_3 bt_div_x bt_5 bt_eq", "7", ""},
+    {"reciprocal_of_function_call", "bt_2 bt_plus bt_9 bt_sqrt bt_div_x bt_eq", "2.33333333333333333", ""},
+    {"digit_replaces_function_chain", "bt_2 bt_plus bt_9 bt_sqrt bt_sqrt bt_4 bt_eq", "6", ""},
+    {"reciprocal_of_intermediate_value", "bt_2 bt_plus bt_div_x bt_3 bt_eq", "5", ""},
+    {"digit_replaces_failed_reciprocal", "bt_2 bt_plus bt_0 bt_div_x bt_5 bt_eq", "7", ""},
+    {"inv_does_not_interrupt", "bt_1 bt_plus bt_left_cal bt_2 bt_right_cal bt_inv bt_eq", "3", ""},
+    {"reciprocal_of_whole_expression",
+     "bt_1 bt_plus bt_left_cal bt_2 bt_plus bt_3 bt_right_cal bt_div_x bt_eq", "0.166666666666666667", ""},
+    {"exponent_entry_as_operand", "bt_1 bt_dot bt_5 bt_exp bt_3 bt_plus", "1500", " 1.5e+3 +"},
+    {"exponent_entry_in_expression", "bt_1 bt_dot bt_5 bt_exp bt_3 bt_plus bt_2 bt_eq", "1502", ""},
+    {"failed_intermediate_value_keeps_expression", "bt_5 bt_div bt_0 bt_plus", "除数不能为零...", " 5 /"},
+    {"digit_after_failed_intermediate_value", "bt_5 bt_div bt_0 bt_plus bt_3 bt_eq", "1.66666666666666667",
+     ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(operand_once, key_sequence, testing::ValuesIn(operand_once_cases), row_name);
+
+}  // namespace
