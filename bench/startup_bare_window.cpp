@@ -7,6 +7,8 @@
 
 #include "key_table.h"
 #include "stats_key_table.h"
+#include "window_geometry.h"
+#include "window_parts.h"
 
 #include <QApplication>
 #include <QColor>
@@ -34,49 +36,8 @@
 
 namespace {
 
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-QFont font(std::string_view family, int pixels, bool bold = false)
-{
-    QFont f(text(family));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-template <typename Widget>
-Widget* place(Widget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
-
-void fill(QWidget* widget, const QColor& colour)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, colour);
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
-}
-
-QFrame* panel(QWidget* parent, int left, int top, int width, int height, const QColor& colour)
-{
-    auto* frame = place(new QFrame(parent), left, top, width, height);
-    fill(frame, colour);
-    return frame;
-}
-
-QLabel* label(QWidget* parent, const QRect& r, Qt::Alignment alignment, const QFont& f)
-{
-    auto* l = place(new QLabel(parent), r.x(), r.y(), r.width(), r.height());
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(alignment);
-    l->setFont(f);
-    return l;
-}
+using namespace window_parts;
+namespace geometry = window_geometry;
 
 // The rounded frames behind the angle switches and the F-E switch.
 class rounded_frame : public QWidget {
@@ -94,26 +55,25 @@ protected:
     }
 };
 
-const QColor white{255, 255, 255};
-const QColor window_colour{217, 228, 241};
-
 void build_statistics_panel(QWidget* window)
 {
-    QFrame* pnl = panel(window, 0, 0, 471, 291, QGuiApplication::palette().color(QPalette::Button));
-    auto* list = place(new QListWidget(pnl), 9, 9, 223, 272);
-    list->setFont(font("新宋体", 16));
-    QFrame* box = panel(pnl, 239, 9, 222, 49, white);
+    QFrame* pnl = flat_panel(window, "pnl_sta", geometry::pnl_sta, button_face());
+    pnl->move(0, 0);
+    place(new QListWidget(pnl), "lst1", geometry::lst1)->setFont(make_font("新宋体", 16));
+    QFrame* box = flat_panel(pnl, "pnl1", geometry::pnl1, white);
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label(box, {4, 4, 210, 17}, Qt::AlignLeft | Qt::AlignVCenter, window->font())->setText(QStringLiteral("计数器=0"));
-    label(box, {4, 24, 16, 19}, Qt::AlignLeft | Qt::AlignVCenter, font("Consolas", 16));
-    auto* entry = place(new QLineEdit(box), 24, 23, 191, 23);
+    plain_label(box, "lb_sta", geometry::lb_sta, Qt::AlignLeft | Qt::AlignVCenter, window->font())
+        ->setText(QStringLiteral("计数器=0"));
+    plain_label(box, "lb_m_sta", geometry::lb_m_sta, Qt::AlignLeft | Qt::AlignVCenter, make_font("Consolas", 16));
+    auto* entry = place(new QLineEdit(box), "edt1", geometry::edt1);
     entry->setReadOnly(true);
     entry->setFocusPolicy(Qt::NoFocus);
-    entry->setFont(font("Consolas", 19));
+    entry->setFont(make_font("Consolas", 19));
     entry->setText(QStringLiteral("0"));
     for (const stats_key_def& key : statistics_keys()) {
-        auto* button = place(new QPushButton(text(key.caption), pnl), key.left, key.top, key.width, key.height);
-        button->setFont(font(key.font_family, key.font_pixels, key.bold));
+        auto* button =
+            place(new QPushButton(to_qstring(key.caption), pnl), key.name, key.left, key.top, key.width, key.height);
+        button->setFont(make_font(key.font_family, key.font_pixels, key.bold));
         if (key.flat) {
             button->setFlat(true);
             button->setFocusPolicy(Qt::NoFocus);
@@ -123,32 +83,33 @@ void build_statistics_panel(QWidget* window)
 
 void build_calculator_panel(QWidget* window)
 {
-    QFrame* pnl = panel(window, 0, 60, 471, 233, window_colour);
-    place(new rounded_frame(pnl), 10, 2, 221, 30);
+    QFrame* pnl = flat_panel(window, "pnl_calc", geometry::pnl_calc, window_colour);
+    pnl->move(0, geometry::compact_calc_top);
+    place(new rounded_frame(pnl), "Shape1", geometry::angle_frame);
     const char* captions[] = {"度", "弧度", "梯度"};
-    const int lefts[] = {20, 94, 162};
-    const int widths[] = {61, 62, 56};
+    const geometry::box places[] = {geometry::rb_degree, geometry::rb_radian, geometry::rb_gradient};
     for (int i = 0; i < 3; ++i) {
-        auto* radio = place(new QRadioButton(QString::fromUtf8(captions[i]), pnl), lefts[i], 10, widths[i], 17);
-        radio->setFont(font("新宋体", 12));
+        auto* radio = place(new QRadioButton(QString::fromUtf8(captions[i]), pnl), "", places[i]);
+        radio->setFont(make_font("新宋体", 12));
         radio->setChecked(i == 0);
     }
-    place(new rounded_frame(pnl), 9, 192, 39, 30);
-    QLabel* fe = label(pnl, {11, 194, 35, 26}, Qt::AlignCenter, font("Segoe UI Symbol", 13));
+    place(new rounded_frame(pnl), "Shape2", geometry::fe_frame);
+    QLabel* fe = plain_label(pnl, "bt_f_e", geometry::bt_f_e, Qt::AlignCenter, make_font("Segoe UI Symbol", 13));
     fe->setText(QStringLiteral("F-E"));
-    fill(fe, QColor(224, 224, 224));
+    fill_background(fe, fe_off_colour);
     for (const key_def& key : calculator_keys()) {
         const key_rect r = key_geometry(key);
-        auto* button = place(new QPushButton(text(key.caption), pnl), r.left, r.top, r.width, r.height);
-        button->setFont(font(key.font_family, key.font_pixels, key.bold));
+        auto* button = place(new QPushButton(to_qstring(key.caption), pnl), key.name, r.left, r.top, r.width, r.height);
+        button->setFont(make_font(key.font_family, key.font_pixels, key.bold));
         button->setEnabled(key.enabled);
     }
 }
 
 void build_notepad(QWidget* window)
 {
-    auto* note = place(new QPlainTextEdit(window), 8, 293, 454, 124);
-    note->setFont(font("Consolas", 15));
+    auto* note = place(new QPlainTextEdit(window), "m_note", geometry::m_note);
+    note->move(geometry::m_note.left, geometry::compact_note_top);
+    note->setFont(make_font("Consolas", 15));
     note->setLineWrapMode(QPlainTextEdit::NoWrap);
     note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -156,18 +117,20 @@ void build_notepad(QWidget* window)
 
 void build_head(QWidget* window)
 {
-    QFrame* head = panel(window, 0, 0, 471, 60, window_colour);
-    auto* history = place(new QTableWidget(15, 1, head), 10, 2, 451, 97);
-    history->setFont(font("Consolas", 12));
+    QFrame* head = flat_panel(window, "pnl_head", geometry::pnl_head, window_colour);
+    head->resize(geometry::pnl_head.width, geometry::compact_head_height);
+    auto* history = place(new QTableWidget(15, 1, head), "sg_his", geometry::sg_his);
+    history->setFont(make_font("Consolas", 12));
     history->horizontalHeader()->hide();
     history->verticalHeader()->hide();
     history->hide();
-    auto* display = place(new QGroupBox(head), 9, 2, 453, 52);
-    fill(display, QColor(240, 248, 255));
-    label(display, {22, 24, 419, 23}, Qt::AlignRight | Qt::AlignVCenter, font("Consolas", 24))
+    auto* display = place(new QGroupBox(head), "gb_show", geometry::gb_show);
+    display->move(geometry::gb_show.left, geometry::compact_gb_show_top);
+    fill_background(display, display_colour);
+    plain_label(display, "lb_input", geometry::lb_input, Qt::AlignRight | Qt::AlignVCenter, make_font("Consolas", 24))
         ->setText(QStringLiteral("0"));
-    label(display, {3, 6, 438, 15}, Qt::AlignRight | Qt::AlignTop, font("Consolas", 12));
-    label(display, {6, 26, 15, 23}, Qt::AlignLeft | Qt::AlignVCenter, font("Consolas", 16));
+    plain_label(display, "lb_title", geometry::lb_title, Qt::AlignRight | Qt::AlignTop, make_font("Consolas", 12));
+    plain_label(display, "lb_mem", geometry::lb_mem, Qt::AlignLeft | Qt::AlignVCenter, make_font("Consolas", 16));
 
     auto* menu = new QMenu(window);
     for (const char* item : {"显示历史记录", "复制结果", "清除历史记录", "隐藏记事本"}) {
@@ -182,9 +145,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("计算器"));
-    window.setFixedSize(472, 417);
-    window.setFont(font("Tahoma", 11));
-    fill(&window, window_colour);
+    window.setFixedSize(geometry::client_width, geometry::compact_client_height);
+    window.setFont(make_font("Tahoma", 11));
+    fill_background(&window, window_colour);
     build_statistics_panel(&window);
     build_calculator_panel(&window);
     build_notepad(&window);

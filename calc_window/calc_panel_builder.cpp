@@ -32,10 +32,6 @@ namespace {
 const QColor angle_frame_outline{128, 128, 128};
 const QColor fe_frame_outline{160, 160, 160};
 
-// The client area as designed, with the history grid and the notepad shown; the
-// start-up's compact layout makes it smaller.
-constexpr int design_width = 472;
-constexpr int design_height = 522;
 
 }  // namespace
 
@@ -43,7 +39,7 @@ void Tfm_calc_main::build_window()
 {
     setObjectName(QStringLiteral("fm_calc_main"));
     setWindowTitle(QStringLiteral("计算器"));
-    setFixedSize(design_width, design_height);
+    setFixedSize(window_geometry::client_width, window_geometry::design_client_height);
     setFont(make_font("Tahoma", 11));
 
     // In creation order: each later child lies above the earlier ones.
@@ -56,28 +52,28 @@ void Tfm_calc_main::build_window()
 
 void Tfm_calc_main::build_head()
 {
-    pnl_head_ = flat_panel(this, "pnl_head", 0, 0, 471, 154, white);
+    pnl_head_ = flat_panel(this, "pnl_head", window_geometry::pnl_head, white);
     build_history_grid(pnl_head_);
 
-    gb_show_ = place(new QGroupBox(pnl_head_), "gb_show", 9, 98, 453, 52);
+    gb_show_ = place(new QGroupBox(pnl_head_), "gb_show", window_geometry::gb_show);
     gb_show_->setTitle(QString());
     fill_background(gb_show_, white);
 
-    lb_input_ = plain_label<display_line>(gb_show_, "lb_input", 22, 24, 419, 23, Qt::AlignRight | Qt::AlignVCenter,
+    lb_input_ = plain_label<display_line>(gb_show_, "lb_input", window_geometry::lb_input, Qt::AlignRight | Qt::AlignVCenter,
                                           make_font("Consolas", 24));
     lb_input_->setAccessibleName(QStringLiteral("输入与结果"));
-    lb_title_ = plain_label<display_line>(gb_show_, "lb_title", 3, 6, 438, 15, Qt::AlignRight | Qt::AlignTop,
+    lb_title_ = plain_label<display_line>(gb_show_, "lb_title", window_geometry::lb_title, Qt::AlignRight | Qt::AlignTop,
                                           make_font("Consolas", 12));
     lb_title_->setAccessibleName(QStringLiteral("表达式"));
     // The memory mark: "M" while the memory holds a value.
-    lb_mem_ = plain_label<display_line>(gb_show_, "lb_mem", 6, 26, 15, 23, Qt::AlignLeft | Qt::AlignVCenter,
+    lb_mem_ = plain_label<display_line>(gb_show_, "lb_mem", window_geometry::lb_mem, Qt::AlignLeft | Qt::AlignVCenter,
                                         make_font("Consolas", 16));
     lb_mem_->setAccessibleName(QStringLiteral("记忆"));
 }
 
 void Tfm_calc_main::build_calc_panel()
 {
-    pnl_calc_ = flat_panel(this, "pnl_calc", 0, 154, 471, 233, white);
+    pnl_calc_ = flat_panel(this, "pnl_calc", window_geometry::pnl_calc, white);
     build_angle_switches(pnl_calc_);
     build_fe_switch(pnl_calc_);
     build_keys(pnl_calc_);
@@ -86,17 +82,17 @@ void Tfm_calc_main::build_calc_panel()
 void Tfm_calc_main::build_angle_switches(QWidget* panel)
 {
     // The frame first, so that the switches lie on it.
-    place(new rounded_shape(angle_frame_outline, panel), "Shape1", 10, 2, 221, 30);
+    place(new rounded_shape(angle_frame_outline, panel), "Shape1", window_geometry::angle_frame);
 
     const QFont font = make_font("新宋体", 12);
-    const auto make_switch = [&](const char* name, const char* caption, int left, int width) {
-        auto* radio = place(new QRadioButton(QString::fromUtf8(caption), panel), name, left, 10, width, 17);
+    const auto make_switch = [&](const char* name, const char* caption, const window_geometry::box& where) {
+        auto* radio = place(new QRadioButton(QString::fromUtf8(caption), panel), name, where);
         radio->setFont(font);
         return radio;
     };
-    rb_degree_ = make_switch("rb_degree", "度", 20, 61);
-    rb_radian_ = make_switch("rb_radian", "弧度", 94, 62);
-    rb_gradient_ = make_switch("rb_gradient", "梯度", 162, 56);
+    rb_degree_ = make_switch("rb_degree", "度", window_geometry::rb_degree);
+    rb_radian_ = make_switch("rb_radian", "弧度", window_geometry::rb_radian);
+    rb_gradient_ = make_switch("rb_gradient", "梯度", window_geometry::rb_gradient);
 
     angle_switches_ = new QButtonGroup(this);
     angle_switches_->setExclusive(true);
@@ -108,9 +104,9 @@ void Tfm_calc_main::build_angle_switches(QWidget* panel)
 
 void Tfm_calc_main::build_fe_switch(QWidget* panel)
 {
-    place(new rounded_shape(fe_frame_outline, panel), "Shape2", 9, 192, 39, 30);
+    place(new rounded_shape(fe_frame_outline, panel), "Shape2", window_geometry::fe_frame);
 
-    bt_f_e_ = place(new switch_panel(QStringLiteral("F-E"), panel), "bt_f_e", 11, 194, 35, 26);
+    bt_f_e_ = place(new switch_panel(QStringLiteral("F-E"), panel), "bt_f_e", window_geometry::bt_f_e);
     bt_f_e_->setFont(make_font("Segoe UI Symbol", 13));
     bt_f_e_->setAccessibleName(QStringLiteral("科学计数法"));
 }

@@ -47,9 +47,9 @@ constexpr int list_item_height = 16;
 
 void Tfm_calc_main::build_stats_panel()
 {
-    pnl_sta_ = flat_panel(this, "pnl_sta", 0, 96, 471, 291, button_face());
+    pnl_sta_ = flat_panel(this, "pnl_sta", window_geometry::pnl_sta, button_face());
 
-    lst1_ = place(new QListWidget(pnl_sta_), "lst1", 9, 9, 223, 272);
+    lst1_ = place(new QListWidget(pnl_sta_), "lst1", window_geometry::lst1);
     lst1_->setFont(make_font("新宋体", 16));
     lst1_->setItemDelegate(new fixed_height_delegate(list_item_height, lst1_));
     lst1_->setAccessibleName(QStringLiteral("数据列表"));
@@ -60,22 +60,22 @@ void Tfm_calc_main::build_stats_panel()
 
 void Tfm_calc_main::build_stats_display(QWidget* panel)
 {
-    pnl1_ = place(new QFrame(panel), "pnl1", 239, 9, 222, 49);
+    pnl1_ = place(new QFrame(panel), "pnl1", window_geometry::pnl1);
     pnl1_->setFrameStyle(QFrame::Box | QFrame::Plain);
     pnl1_->setLineWidth(1);
     fill_background(pnl1_, white);
 
     // The count label keeps the window's font; its width leaves room for long counts.
-    lb_sta_ = plain_label<display_line>(pnl1_, "lb_sta", 4, 4, 210, 17, Qt::AlignLeft | Qt::AlignVCenter, font());
+    lb_sta_ = plain_label<display_line>(pnl1_, "lb_sta", window_geometry::lb_sta, Qt::AlignLeft | Qt::AlignVCenter, font());
     lb_sta_->setAccessibleName(QStringLiteral("数据个数"));
-    lb_m_sta_ = plain_label<display_line>(pnl1_, "lb_m_sta", 4, 24, 16, 19, Qt::AlignLeft | Qt::AlignVCenter,
+    lb_m_sta_ = plain_label<display_line>(pnl1_, "lb_m_sta", window_geometry::lb_m_sta, Qt::AlignLeft | Qt::AlignVCenter,
                                           make_font("Consolas", 16));
     lb_m_sta_->setAccessibleName(QStringLiteral("记忆"));
 
     // Only the panel's keys write the entry box: it is read-only and takes no focus,
     // so it shows no caret and never holds typed keys. It stays enabled so that its
     // text keeps its full contrast.
-    edt1_ = place(new QLineEdit(pnl1_), "edt1", 24, 23, 191, 23);
+    edt1_ = place(new QLineEdit(pnl1_), "edt1", window_geometry::edt1);
     edt1_->setReadOnly(true);
     edt1_->setFocusPolicy(Qt::NoFocus);
     edt1_->setFont(make_font("Consolas", 19));

@@ -27,17 +27,7 @@ namespace {
 constexpr int history_rows = 15;
 constexpr int history_row_height = 18;
 constexpr int history_column_width = 452;
-constexpr int window_width = 472;
-constexpr int note_height = 124;
 
-// Where the header's parts sit while the grid is shown, as designed.
-constexpr int shown_gb_show_top = 98;
-constexpr int shown_head_height = 154;
-constexpr int shown_sta_top = 96;
-
-// The header collapsed around the display group, with this margin below it.
-constexpr int hidden_gb_show_top = 2;
-constexpr int hidden_head_margin = 8;
 
 const QString hide_history_caption = QStringLiteral("隐藏历史记录");
 const QString show_history_caption = QStringLiteral("显示历史记录");
@@ -53,7 +43,7 @@ int bottom_of(const QWidget* widget)
 
 void Tfm_calc_main::build_history_grid(QWidget* panel)
 {
-    sg_his_ = place(new QTableWidget(history_rows, 1, panel), "sg_his", 10, 2, 451, 97);
+    sg_his_ = place(new QTableWidget(history_rows, 1, panel), "sg_his", window_geometry::sg_his);
     sg_his_->setFont(make_font("Consolas", 12));
     sg_his_->horizontalHeader()->hide();
     sg_his_->verticalHeader()->hide();
@@ -71,7 +61,7 @@ void Tfm_calc_main::build_history_grid(QWidget* panel)
 
 void Tfm_calc_main::build_notepad()
 {
-    m_note_ = place(new QPlainTextEdit(this), "m_note", 8, 390, 454, note_height);
+    m_note_ = place(new QPlainTextEdit(this), "m_note", window_geometry::m_note);
     m_note_->setFont(make_font("Consolas", 15));
     m_note_->setAccessibleName(QStringLiteral("记事本"));
     // Long lines run on to the right, as the horizontal scroll bar promises.
@@ -108,11 +98,11 @@ void Tfm_calc_main::hide_history()
     sg_his_->hide();
     history_visible_ = false;
     mn_his_->setText(show_history_caption);
-    gb_show_->move(gb_show_->x(), hidden_gb_show_top);
-    pnl_head_->resize(pnl_head_->width(), gb_show_->height() + hidden_head_margin);
+    gb_show_->move(gb_show_->x(), window_geometry::compact_gb_show_top);
+    pnl_head_->resize(pnl_head_->width(), window_geometry::compact_head_height);
     pnl_calc_->move(pnl_calc_->x(), pnl_head_->height());
     pnl_sta_->move(pnl_sta_->x(), 0);
-    m_note_->setGeometry(m_note_->x(), bottom_of(pnl_calc_), m_note_->width(), note_height);
+    m_note_->setGeometry(m_note_->x(), bottom_of(pnl_calc_), m_note_->width(), window_geometry::m_note.height);
     fit_window_height();
 }
 
@@ -122,17 +112,17 @@ void Tfm_calc_main::show_history()
     sg_his_->show();
     history_visible_ = true;
     mn_his_->setText(hide_history_caption);
-    gb_show_->move(gb_show_->x(), shown_gb_show_top);
-    pnl_head_->resize(pnl_head_->width(), shown_head_height);
+    gb_show_->move(gb_show_->x(), window_geometry::gb_show.top);
+    pnl_head_->resize(pnl_head_->width(), window_geometry::pnl_head.height);
     pnl_calc_->move(pnl_calc_->x(), pnl_head_->height());
-    pnl_sta_->move(pnl_sta_->x(), shown_sta_top);
+    pnl_sta_->move(pnl_sta_->x(), window_geometry::pnl_sta.top);
     m_note_->move(m_note_->x(), bottom_of(pnl_calc_));
     fit_window_height();
 }
 
 void Tfm_calc_main::fit_window_height()
 {
-    setFixedSize(window_width, note_visible_ ? bottom_of(m_note_) : bottom_of(pnl_calc_));
+    setFixedSize(window_geometry::client_width, note_visible_ ? bottom_of(m_note_) : bottom_of(pnl_calc_));
 }
 
 void Tfm_calc_main::mn_hisClick()

@@ -3,6 +3,7 @@
 // background colour, and a control named and placed in pixels relative to its parent.
 
 #include "qt_text.h"
+#include "window_geometry.h"
 
 #include <QColor>
 #include <QFont>
@@ -55,10 +56,16 @@ Widget* place(Widget* widget, std::string_view name, int left, int top, int widt
     return widget;
 }
 
-inline QFrame* flat_panel(QWidget* parent, std::string_view name, int left, int top, int width, int height,
+template <typename Widget>
+Widget* place(Widget* widget, std::string_view name, const window_geometry::box& where)
+{
+    return place(widget, name, where.left, where.top, where.width, where.height);
+}
+
+inline QFrame* flat_panel(QWidget* parent, std::string_view name, const window_geometry::box& where,
                           const QColor& colour)
 {
-    auto* panel = place(new QFrame(parent), name, left, top, width, height);
+    auto* panel = place(new QFrame(parent), name, where);
     panel->setFrameShape(QFrame::NoFrame);
     fill_background(panel, colour);
     return panel;
@@ -66,10 +73,10 @@ inline QFrame* flat_panel(QWidget* parent, std::string_view name, int left, int 
 
 // A label shows its text exactly, leading blanks included: never as rich text.
 template <typename Label = QLabel>
-Label* plain_label(QWidget* parent, std::string_view name, int left, int top, int width, int height,
-                   Qt::Alignment alignment, const QFont& font)
+Label* plain_label(QWidget* parent, std::string_view name, const window_geometry::box& where, Qt::Alignment alignment,
+                   const QFont& font)
 {
-    auto* label = place(new Label(parent), name, left, top, width, height);
+    auto* label = place(new Label(parent), name, where);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment);
     label->setFont(font);

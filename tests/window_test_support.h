@@ -6,6 +6,7 @@
 
 #include "Unit_calc_main.h"
 #include "cad_cal.h"
+#include "window_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +53,9 @@ bool click_keys(const QWidget& root, std::string_view keys);
 [[nodiscard]] std::string stats_count(const QWidget& window);
 [[nodiscard]] std::vector<std::string> stats_items(const QWidget& window);
 
-// The F-E switch's colour: off and on.
-inline const QColor fe_off{224, 224, 224};
-inline const QColor fe_on{245, 187, 87};
+// The F-E switch's colour: off and on, as the window defines them.
+inline const QColor fe_off = window_parts::fe_off_colour;
+inline const QColor fe_on = window_parts::fe_on_colour;
 [[nodiscard]] QColor fe_colour(const QWidget& window);
 
 // The clipboard's plain text, as UTF-8.

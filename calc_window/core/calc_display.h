@@ -1,6 +1,7 @@
 #pragma once
 // What the keypad logic needs of a window: two lines to write, two indicators, the
-// clipboard and a modal error box. The main window implements it; tests use fakes.
+// clipboard and a modal error box. Part of calculator_display, which the main window
+// implements; tests use fakes.
 
 #include <string_view>
 

@@ -7,7 +7,11 @@
 // The entry is kept as text and handed to the engine inside expression texts built
 // by the operator, parenthesis and function keys. A text the keys must read as a
 // number and cannot (an engine message under F-E) throws cad_cal::conversion_error
-// out of the key; the window's key dispatcher shows the error box.
+// out of the key; calculator::press shows the error box.
+//
+// Files: keypad_entry.cpp number entry, the clear keys, ± and F-E; keypad_operators.cpp
+// operators, parentheses and "="; keypad_functions.cpp function keys, Inv, π, 1/x and
+// the angle units; keypad_memory.cpp the memory keys.
 
 #include "cad_cal.h"
 #include "calc_display.h"
