@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTableWidget>
-#include <QTableWidgetItem>
 
 Tfm_calc_main::Tfm_calc_main(cad_cal::Engine& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -38,7 +37,6 @@ Tfm_calc_main::~Tfm_calc_main() = default;
 void Tfm_calc_main::FormCreate()
 {
     paint_start_colours();
-    fill_history_grid();
     history_visible_ = true;
     note_visible_ = true;
     hide_history();
@@ -63,17 +61,11 @@ void Tfm_calc_main::paint_start_colours()
     fill_background(gb_show_, display_colour);
 }
 
-void Tfm_calc_main::fill_history_grid()
-{
-    for (int row = 0; row < sg_his_->rowCount(); ++row) {
-        sg_his_->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
-    }
-}
-
 void Tfm_calc_main::connect_controls()
 {
     connect_calc_keys();
     connect_stats_keys();
+    connect_history();
 }
 
 QWidget* Tfm_calc_main::notepad() const noexcept
@@ -84,10 +76,15 @@ QWidget* Tfm_calc_main::notepad() const noexcept
 bool Tfm_calc_main::press_typed_key(char typed)
 {
     if (calc_mode()) {
-        const key_def* key = find_key_for_character(typed);
-        if (key == nullptr) return false;
-        press(key->key);
-        return true;
+        if (const key_def* key = find_key_for_character(typed)) {
+            press(key->key);
+            return true;
+        }
+        if (const switch_def* key = find_switch_for_character(typed)) {
+            press(key->key);
+            return true;
+        }
+        return false;
     }
     const stats_key_def* key = find_stats_key_for_character(typed);
     if (key == nullptr) return false;

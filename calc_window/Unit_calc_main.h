@@ -12,8 +12,10 @@
 //        Inv captions, the panel in front and the title, clipboard, modal error box
 //
 // Files: Unit_calc_main.cpp start-up and wiring; calc_panel_builder.cpp and
-// stats_panel_builder.cpp the panels' controls; window_layout.cpp the header, history
-// grid, notepad and pop-up menu; window_display.cpp the calculator_display.
+// stats_panel_builder.cpp the panels' controls; window_layout.cpp the notepad and the
+// layout with the history grid shown or hidden; window_history.cpp the history grid
+// and the pop-up menu; window_keyboard.cpp the keyboard; window_notepad.cpp saving the
+// notepad and closing; window_display.cpp the calculator_display.
 
 #include "cad_cal.h"
 #include "calculator.h"
@@ -22,13 +24,21 @@
 #include "keypad_key.h"
 #include "stats_key_table.h"
 
+#include <QString>
 #include <QWidget>
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 class QAction;
+class QCloseEvent;
+class QKeyEvent;
+class QKeySequence;
+class QPoint;
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
@@ -52,10 +62,20 @@ public:
     explicit Tfm_calc_main(cad_cal::Engine& engine, QWidget* parent = nullptr);
     ~Tfm_calc_main() override;
 
+    // A key pressed on the keyboard anywhere in the window (window_keyboard.cpp):
+    // true when it had an action here and must go no further.
+    bool handle_key_press(const QKeyEvent& key);
+
     // A character typed while the focus is not in the notepad: presses the key that
     // the panel in front's table gives for it. False when no key of that panel takes
     // the character.
     bool press_typed_key(char typed);
+
+    // Saving the notepad asks for a file with the standard dialog; tests and
+    // automation may answer instead (an empty path cancels).
+    void set_save_file_chooser(std::function<QString()> chooser);
+    // The last notice shown (what a paste did or why it did nothing).
+    [[nodiscard]] const QString& last_notice() const noexcept { return last_notice_; }
 
     // True while the calculator panel is in front, false while the statistics panel is.
     [[nodiscard]] bool calc_mode() const noexcept { return calculator_->calc_mode(); }
@@ -68,8 +88,8 @@ public:
     // The notepad keeps every key while it has the focus.
     [[nodiscard]] QWidget* notepad() const noexcept;
 
-    // The history grid's pop-up menu (window_layout.cpp): show or hide the grid and the
-    // notepad. The grid stays hidden after start-up, so the menu cannot be opened.
+    // The pop-up menu's items that show or hide the history grid and the notepad
+    // (window_layout.cpp).
     void mn_hisClick();
     void mn_noteClick();
 
@@ -77,8 +97,28 @@ public:
     // header collapsed around the display group, the panels and the notepad moved up.
     void hide_history();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void press(const keypad_key& key) { calculator_->press(key); }
+    [[nodiscard]] const keypad_key* key_for_shortcut(const QKeySequence& chord) const;
+    [[nodiscard]] bool notepad_has_focus() const;
+
+    // The history grid and the pop-up menu (window_history.cpp).
+    void connect_history();
+    void open_popup_menu(const QPoint& global_place);
+    void open_popup_menu_from_keyboard();
+    [[nodiscard]] std::vector<std::size_t> selected_history_rows() const;
+    void copy_result();
+    void copy_selected_history_rows();
+    void recall_selected_history_row();
+    void write_history_to_notepad();
+
+    // The notepad kept (window_notepad.cpp).
+    [[nodiscard]] QString choose_save_file();
+    bool save_notepad();
+    [[nodiscard]] bool may_close();
 
     // calculator_display (window_display.cpp)
     void show_input(std::string_view text) override;
@@ -93,8 +133,14 @@ private:
     void show_count(std::string_view text) override;
     void append_item(std::string_view text) override;
     void clear_items() override;
+    void remove_item(std::size_t index) override;
     void show_memory_mark(std::string_view mark) override;
     void show_panel(panel front, std::string_view title) override;
+    void show_angle_unit(std::int32_t unit) override;
+    void append_history_row(const history_row& row) override;
+    void remove_oldest_history_row() override;
+    void clear_history_rows() override;
+    void show_notice(std::string_view text) override;
 
     // Construction of the controls as designed, before start-up adjusts them
     // (calc_panel_builder.cpp, stats_panel_builder.cpp, window_layout.cpp).
@@ -119,7 +165,6 @@ private:
     // switches and the compact layout; the calculator resets itself.
     void FormCreate();
     void paint_start_colours();
-    void fill_history_grid();
 
     // The layout of the header, the panels and the notepad (window_layout.cpp).
     void show_history();
@@ -165,6 +210,12 @@ private:
     QAction* mn_copoy_ = nullptr;
     QAction* mn_clear_ = nullptr;
     QAction* mn_note_ = nullptr;
+    QAction* mn_paste_ = nullptr;
+    QAction* mn_tape_ = nullptr;
+    QAction* mn_save_ = nullptr;
+
+    std::function<QString()> save_file_chooser_;
+    QString last_notice_;
 
     bool history_visible_ = false;
     bool note_visible_ = false;

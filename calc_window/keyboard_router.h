@@ -1,10 +1,10 @@
 #pragma once
-// Typed keys drive the panel in front through the same handlers and controls as the
-// on-screen keys. One application-wide event filter sees each key press before the
-// focused widget: a key that has an action on the panel in front is carried out and
-// consumed, so a focused push key never also presses itself on Space or Return, and
-// a list never takes typed digits for its search. The notepad keeps every key while
-// it has the focus.
+// Typed keys drive the window through the same presses as the on-screen keys. One
+// application-wide event filter sees each key press before the focused widget and hands
+// it to the window (Tfm_calc_main::handle_key_press): a key that has an action is
+// carried out and consumed, so a focused push key never also presses itself on Space
+// or Return, and a list never takes typed digits for its search. The notepad keeps
+// every key while it has the focus, but for the window's own Ctrl+S and Ctrl+Q.
 //
 // Qt shows an application filter one key press several times: at the platform window,
 // then at the focused widget, then at each parent while nobody accepts it. The router
@@ -13,7 +13,6 @@
 
 #include <QObject>
 
-class QKeyEvent;
 class Tfm_calc_main;
 
 class keyboard_router : public QObject {
@@ -33,8 +32,6 @@ protected:
 
 private:
     [[nodiscard]] bool is_in_window(const QObject* watched) const;
-    [[nodiscard]] bool notepad_has_focus() const;
-    [[nodiscard]] static char typed_character(const QKeyEvent& key);
 
     Tfm_calc_main& window_;
 };

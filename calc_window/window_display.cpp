@@ -10,15 +10,26 @@
 #include "window_parts.h"
 
 #include <QClipboard>
+#include <QFrame>
+#include <QGroupBox>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QMessageBox>
+#include <QPoint>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolTip>
 
 #include <cstddef>
+
+namespace {
+// Long enough to read a sentence.
+constexpr int notice_ms = 5000;
+}  // namespace
 
 // ---- The calculator panel.
 
@@ -95,9 +106,34 @@ void Tfm_calc_main::append_item(std::string_view text)
     lst1_->scrollToItem(item);
 }
 
+void Tfm_calc_main::remove_item(std::size_t index)
+{
+    delete lst1_->takeItem(static_cast<int>(index));
+}
+
 void Tfm_calc_main::clear_items()
 {
     lst1_->clear();
+}
+
+void Tfm_calc_main::show_angle_unit(std::int32_t unit)
+{
+    QRadioButton* shown = unit == cad_cal::angle_radians    ? rb_radian_
+                          : unit == cad_cal::angle_gradians ? rb_gradient_
+                                                            : rb_degree_;
+    // The switch already shows the unit when the user clicked it; a key on the
+    // keyboard moves the check here without pressing the key a second time.
+    const QSignalBlocker quiet(shown);
+    shown->setChecked(true);
+}
+
+// A notice needs no answer: it shows as a tooltip over the display (the data list on
+// the statistics panel) and goes by itself.
+void Tfm_calc_main::show_notice(std::string_view text)
+{
+    last_notice_ = to_qstring(text);
+    QWidget* anchor = calc_mode() ? static_cast<QWidget*>(gb_show_) : static_cast<QWidget*>(pnl1_);
+    QToolTip::showText(anchor->mapToGlobal(QPoint(0, anchor->height())), last_notice_, anchor, {}, notice_ms);
 }
 
 // ---- The panel in front. The panel that goes behind is hidden as well, so that its

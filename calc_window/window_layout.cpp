@@ -1,5 +1,5 @@
-// The history grid, the notepad, the grid's pop-up menu, and the layout that places
-// the header, the two panels and the notepad one above the other.
+// The notepad, and the layout that places the header, the two panels and the notepad
+// one above the other, with the history grid shown or hidden.
 //
 // The window is built as designed, grid and notepad shown; the start-up then hides
 // the grid and collapses the header around the display group. The window's client
@@ -12,21 +12,14 @@
 #include "window_parts.h"
 
 #include <QAction>
-#include <QAbstractItemView>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QMenu>
 #include <QPlainTextEdit>
-#include <QPoint>
 #include <QTableWidget>
 
 using namespace window_parts;
 
 namespace {
 
-constexpr int history_rows = 15;
-constexpr int history_row_height = 18;
-constexpr int history_column_width = 452;
 
 
 const QString hide_history_caption = QStringLiteral("隐藏历史记录");
@@ -41,24 +34,6 @@ int bottom_of(const QWidget* widget)
 
 }  // namespace
 
-void Tfm_calc_main::build_history_grid(QWidget* panel)
-{
-    sg_his_ = place(new QTableWidget(history_rows, 1, panel), "sg_his", window_geometry::sg_his);
-    sg_his_->setFont(make_font("Consolas", 12));
-    sg_his_->horizontalHeader()->hide();
-    sg_his_->verticalHeader()->hide();
-    sg_his_->verticalHeader()->setMinimumSectionSize(1);
-    sg_his_->verticalHeader()->setDefaultSectionSize(history_row_height);
-    sg_his_->setColumnWidth(0, history_column_width);
-    sg_his_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sg_his_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sg_his_->setFrameShape(QFrame::NoFrame);
-    sg_his_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sg_his_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sg_his_->setShowGrid(true);
-    sg_his_->setContextMenuPolicy(Qt::CustomContextMenu);
-}
-
 void Tfm_calc_main::build_notepad()
 {
     m_note_ = place(new QPlainTextEdit(this), "m_note", window_geometry::m_note);
@@ -70,27 +45,6 @@ void Tfm_calc_main::build_notepad()
     m_note_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab leaves the notepad, so that the keyboard alone can get out of it again.
     m_note_->setTabChangesFocus(true);
-}
-
-void Tfm_calc_main::build_popup_menu()
-{
-    pm1_ = new QMenu(this);
-    pm1_->setObjectName(QStringLiteral("pm1"));
-    const auto add_item = [this](const char* name, const QString& caption) {
-        QAction* item = pm1_->addAction(caption);
-        item->setObjectName(QString::fromLatin1(name));
-        return item;
-    };
-    mn_his_ = add_item("mn_his", hide_history_caption);
-    mn_copoy_ = add_item("mn_copoy", QStringLiteral("复制结果"));
-    mn_clear_ = add_item("mn_clear", QStringLiteral("清除历史记录"));
-    mn_note_ = add_item("mn_note", hide_note_caption);
-    // "Copy result" and "clear history" have no action: the grid records nothing.
-    connect(mn_his_, &QAction::triggered, this, [this] { mn_hisClick(); });
-    connect(mn_note_, &QAction::triggered, this, [this] { mn_noteClick(); });
-
-    connect(sg_his_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& where) { pm1_->popup(sg_his_->viewport()->mapToGlobal(where)); });
 }
 
 void Tfm_calc_main::hide_history()

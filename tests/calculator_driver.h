@@ -6,6 +6,8 @@
 
 #include "calculator.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,12 @@ public:
         front = shown;
         title = text;
     }
+    void remove_item(std::size_t index) override { items.erase(items.begin() + static_cast<std::ptrdiff_t>(index)); }
+    void show_angle_unit(std::int32_t unit) override { angle_unit = unit; }
+    void append_history_row(const history_row& row) override { history.push_back(history_line(row)); }
+    void remove_oldest_history_row() override { history.erase(history.begin()); }
+    void clear_history_rows() override { history.clear(); }
+    void show_notice(std::string_view text) override { notices.emplace_back(text); }
 
     std::string input;
     std::string expr;
@@ -50,6 +58,9 @@ public:
     std::optional<std::string> mark;  // empty until a memory key first shows the marks
     panel front = panel::statistics;
     std::string title;
+    std::int32_t angle_unit = -1;
+    std::vector<std::string> history;  // the rows as "expression = result"
+    std::vector<std::string> notices;
 };
 
 // The key a control of the window presses, by its objectName; nullopt for a name that

@@ -16,6 +16,7 @@ public:
     void show_entry(std::string_view text) override { entry = text; }
     void show_count(std::string_view) override {}
     void append_item(std::string_view) override {}
+    void remove_item(std::size_t) override {}
     void clear_items() override {}
     std::string entry = "0";
 };

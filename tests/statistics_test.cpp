@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,6 +114,7 @@ public:
     void show_entry(std::string_view text) override { entry = text; }
     void show_count(std::string_view text) override { count = text; }
     void append_item(std::string_view text) override { items.emplace_back(text); }
+    void remove_item(std::size_t index) override { items.erase(items.begin() + static_cast<std::ptrdiff_t>(index)); }
     void clear_items() override { items.clear(); }
 
     std::string entry = "0";

@@ -88,31 +88,30 @@ TEST_F(calculator_window, text_in_the_notepad_stays_while_the_user_calculates)
     EXPECT_EQ(window_test::entry_line(window), "9") << "typing into the notepad left the calculator alone";
 }
 
-TEST_F(calculator_window, the_history_grid_holds_fifteen_numbered_rows)
+TEST_F(calculator_window, the_history_grid_starts_empty_and_takes_a_row_per_result)
 {
     auto* grid = qobject_cast<QTableWidget*>(find_control(window, "sg_his"));
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(text_of(grid->parentWidget()->objectName()), "pnl_head");
     EXPECT_EQ(grid->geometry(), QRect(10, 2, 451, 97));
-    ASSERT_EQ(grid->rowCount(), 15);
+    EXPECT_EQ(grid->rowCount(), 0);
     ASSERT_EQ(grid->columnCount(), 1);
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        const QTableWidgetItem* item = grid->item(row, 0);
-        ASSERT_NE(item, nullptr) << "row " << row;
-        EXPECT_EQ(text_of(item->text()), std::to_string(row + 1));
-        EXPECT_EQ(grid->rowHeight(row), 18) << "row " << row;
-    }
-    EXPECT_EQ(grid->columnWidth(0), 452);
     EXPECT_TRUE(grid->horizontalHeader()->isHidden());
     EXPECT_TRUE(grid->verticalHeader()->isHidden());
     EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(grid->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_EQ(grid->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(grid->selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_TRUE(grid->showGrid());
     EXPECT_EQ(text_of(grid->font().family()), "Consolas");
     EXPECT_EQ(grid->font().pixelSize(), 12);
     EXPECT_EQ(grid->palette().color(QPalette::Base), window_colour);
+
+    ASSERT_TRUE(click_keys(window, "bt_1 bt_2 bt_plus bt_3 bt_multi bt_2 bt_eq bt_eq"));
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(text_of(grid->item(0, 0)->text()), "12 + 3 *2 = 18");
+    EXPECT_EQ(text_of(grid->item(1, 0)->text()), "18 + 6 = 24");
+    EXPECT_EQ(grid->rowHeight(0), 18);
 }
 
 TEST_F(calculator_window, start_up_paints_the_switch_and_leaves_the_statistics_panel_its_button_face)
@@ -153,7 +152,7 @@ QAction* menu_item(const QWidget& window, std::string_view name)
     return nullptr;
 }
 
-TEST_F(calculator_window, the_popup_menu_has_its_four_items_in_order)
+TEST_F(calculator_window, the_popup_menu_has_its_items_in_order)
 {
     QMenu* menu = popup_menu(window);
     ASSERT_NE(menu, nullptr);
@@ -167,8 +166,12 @@ TEST_F(calculator_window, the_popup_menu_has_its_four_items_in_order)
         {"mn_copoy", "复制结果"},
         {"mn_clear", "清除历史记录"},
         {"mn_note", "隐藏记事本"},
+        {"mn_paste", "粘贴"},
+        {"mn_tape", "写入记事本"},
+        {"mn_save", "保存记事本..."},
     };
-    const QList<QAction*> items = menu->actions();
+    QList<QAction*> items = menu->actions();
+    items.removeIf([](const QAction* item) { return item->isSeparator(); });
     ASSERT_EQ(static_cast<std::size_t>(items.size()), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const auto index = static_cast<qsizetype>(i);
@@ -178,11 +181,18 @@ TEST_F(calculator_window, the_popup_menu_has_its_four_items_in_order)
     EXPECT_FALSE(menu->isVisible());
 }
 
-TEST_F(calculator_window, no_right_click_on_the_shown_window_opens_the_menu)
+TEST_F(calculator_window, a_right_click_on_the_display_opens_the_menu_and_elsewhere_not)
 {
     QMenu* menu = popup_menu(window);
     ASSERT_NE(menu, nullptr);
-    for (std::string_view name : {"gb_show", "lb_input", "pnl_calc", "bt_5", "m_note"}) {
+    for (std::string_view name : {"gb_show", "lb_input", "lb_title"}) {
+        QWidget* control = find_control(window, name);
+        ASSERT_NE(control, nullptr);
+        request_context_menu(control, control->rect().center());
+        EXPECT_TRUE(menu->isVisible()) << name;
+        menu->close();
+    }
+    for (std::string_view name : {"pnl_calc", "bt_5", "m_note"}) {
         QWidget* control = find_control(window, name);
         ASSERT_NE(control, nullptr);
         request_context_menu(control, control->rect().center());

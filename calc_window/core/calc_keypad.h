@@ -15,10 +15,13 @@
 
 #include "cad_cal.h"
 #include "calc_display.h"
+#include "history.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class memory_register;
 
@@ -86,6 +89,14 @@ public:
     void m_minus_key(memory_register& memory);
     void mr_key(const memory_register& memory);
 
+    // A value recalled from elsewhere (the memory, the history) becomes the entry and
+    // waits as an operand.
+    void recall(cad_cal::extended value);
+
+    // The calculation the last successful "=" finished, once: what it evaluated and
+    // its result as shown. Empty after any other key, and after a failed "=".
+    [[nodiscard]] std::optional<history_row> take_equation() { return std::exchange(equation_, std::nullopt); }
+
     // The engine's messages arrive here: they replace the entry.
     void show_message(std::string_view text);
 
@@ -142,4 +153,5 @@ private:
     int closed_parens_ = 0;
     entry_record record_ = entry_record::pending;
     std::string recorded_call_;  // the call text while record_ is appended_call
+    std::optional<history_row> equation_;
 };

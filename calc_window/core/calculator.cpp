@@ -11,6 +11,7 @@ calculator::calculator(cad_cal::Engine& engine, calculator_display& display)
     if (keypad_.fe_mode()) keypad_.fe_key();
     display_.show_fe_mode(false);
     keypad_.angle_unit_key(cad_cal::angle_degrees);
+    display_.show_angle_unit(cad_cal::angle_degrees);
     if (keypad_.inv_mode()) keypad_.inv_key();
     display_.show_inv_mode(false);
     display_.show_entry(stats_keypad_.entry());
@@ -28,6 +29,7 @@ void calculator::press(const keypad_key& key)
 {
     try {
         act(key);
+        record_equation();
     } catch (const cad_cal::conversion_error& error) {
         // The expected case: an entry the key had to read as a number and could not.
         show_exception_box(error);
@@ -36,6 +38,55 @@ void calculator::press(const keypad_key& key)
         // window's event loop; it is shown the same way, so the user can go on.
         show_exception_box(error);
     }
+}
+
+void calculator::record_equation()
+{
+    std::optional<history_row> row = keypad_.take_equation();
+    if (!row) return;
+    if (history_.add(*row)) display_.remove_oldest_history_row();
+    display_.append_history_row(*row);
+}
+
+void calculator::recall_history(std::size_t row)
+{
+    if (!calc_mode() || row >= history_.size()) return;
+    keypad_.recall(history_.rows()[row].value);
+    // The entry the calculator panel shows waits as an operand; typing on the other
+    // panel is over.
+    stats_keypad_.end_typing();
+}
+
+void calculator::clear_history()
+{
+    history_.clear();
+    display_.clear_history_rows();
+}
+
+void calculator::copy()
+{
+    if (calc_mode()) {
+        display_.copy_to_clipboard(keypad_.input_text());
+        return;
+    }
+    std::string lines;
+    for (const std::string& item : stats_keypad_.items()) {
+        lines += item;
+        lines += '\n';
+    }
+    display_.copy_to_clipboard(lines);
+}
+
+void calculator::copy_history(std::span<const std::size_t> rows)
+{
+    if (rows.empty()) return;
+    display_.copy_to_clipboard(history_.lines(rows));
+}
+
+void calculator::remove_list_item(std::size_t index)
+{
+    if (calc_mode()) return;
+    stats_keypad_.remove_item(index);
 }
 
 void calculator::show_exception_box(const std::exception& error)
@@ -109,7 +160,10 @@ void calculator::calculator_key(const keypad_key& key)
     case bt_sqrtClick:
     case bt_10_xClick: keypad_.function_key(key.function_off); return;
     case bt_div_xClick: keypad_.reciprocal_key(); return;
-    case rb_degreeClick: keypad_.angle_unit_key(key.angle_unit); return;
+    case rb_degreeClick:
+        keypad_.angle_unit_key(key.angle_unit);
+        display_.show_angle_unit(key.angle_unit);
+        return;
     case bt_tjClick: bring_to_front(panel::statistics); return;
     default: return;  // the other panel's keys and the memory keys go elsewhere
     }

@@ -2,7 +2,7 @@
 // The calculator without a window: both panels' keypads, the memory register they
 // share, the panel in front and the engine's messages. Every key of either panel,
 // clicked or typed, arrives at press(); everything it changes goes out through one
-// calculator_display.
+// calculator_display. The history of results and copying live here too.
 //
 //   press(keypad_key) -> calc_keypad  (calculator panel; its texts go to the engine)
 //                     -> stats_keypad (statistics panel)
@@ -14,11 +14,14 @@
 #include "cad_cal.h"
 #include "calc_keypad.h"
 #include "calculator_display.h"
+#include "history.h"
 #include "keypad_key.h"
 #include "memory_register.h"
 #include "stats_keypad.h"
 
+#include <cstddef>
 #include <exception>
+#include <span>
 #include <string_view>
 
 // The window titles, which also name the panels.
@@ -38,9 +41,23 @@ public:
     // the error box.
     void press(const keypad_key& key);
 
+    // The history of results. A row's result becomes the entry, waiting as an operand
+    // as a recalled memory does (calculator panel only).
+    void recall_history(std::size_t row);
+    void clear_history();
+
+    // Copy: the entry line on the calculator panel, the data list (one item a line) on
+    // the statistics panel; copy_history the given history rows as lines.
+    void copy();
+    void copy_history(std::span<const std::size_t> rows);
+
+    // Delete on the statistics panel's list: the item goes, the count follows.
+    void remove_list_item(std::size_t index);
+
     [[nodiscard]] const calc_keypad& keypad() const noexcept { return keypad_; }
     [[nodiscard]] const stats_keypad& statistics() const noexcept { return stats_keypad_; }
     [[nodiscard]] const memory_register& memory() const noexcept { return memory_; }
+    [[nodiscard]] const history& results() const noexcept { return history_; }
     [[nodiscard]] panel front() const noexcept { return front_; }
     [[nodiscard]] bool calc_mode() const noexcept { return front_ == panel::calculator; }
 
@@ -51,10 +68,12 @@ private:
     void memory_key(const keypad_key& key);
     void bring_to_front(panel front);
     void show_exception_box(const std::exception& error);
+    void record_equation();
 
     cad_cal::Engine& engine_;
     calculator_display& display_;
     memory_register memory_;
+    history history_;
     calc_keypad keypad_;
     stats_keypad stats_keypad_;
     panel front_ = panel::calculator;

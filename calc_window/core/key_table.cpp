@@ -188,3 +188,24 @@ const key_def* find_key_for_character(char typed) noexcept
 {
     return find_row_for_character(calculator_keys(), typed);
 }
+
+namespace {
+
+constexpr std::array switches{
+    switch_def{"bt_f_e", plain_key(key_action::bt_f_eClick), "vV", {}},
+    switch_def{"rb_degree", angle_key(cad_cal::angle_degrees), {}, "F3"},
+    switch_def{"rb_radian", angle_key(cad_cal::angle_radians), {}, "F4"},
+    switch_def{"rb_gradient", angle_key(cad_cal::angle_gradians), {}, "F5"},
+};
+
+}  // namespace
+
+std::span<const switch_def> calculator_switches() noexcept
+{
+    return switches;
+}
+
+const switch_def* find_switch_for_character(char typed) noexcept
+{
+    return find_row_for_character(calculator_switches(), typed);
+}

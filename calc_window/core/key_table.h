@@ -34,8 +34,18 @@ struct key_def {
     std::string_view inv_caption;
     std::string_view inv_accessible_name;
     int inv_font_pixels = 0;
-    // Characters typed on the keyboard that act as this key on the calculator panel.
+    // Characters typed on the keyboard that act as this key on the calculator panel,
+    // and a key with modifiers that does, in Qt's portable text ("Esc", "Ctrl+L").
     std::string_view keyboard;
+    std::string_view shortcut;
+};
+
+// The calculator panel's switches beside the keys: F-E and the three angle units.
+struct switch_def {
+    std::string_view name;  // objectName of the control
+    keypad_key key;         // what switching it does
+    std::string_view keyboard;
+    std::string_view shortcut;
 };
 
 // The grid: the key in column c and row r has its top left corner at
@@ -75,3 +85,7 @@ struct key_rect {
 
 // The key that a typed character acts as on the calculator panel, if any.
 [[nodiscard]] const key_def* find_key_for_character(char typed) noexcept;
+
+// The switches, and the one a typed character acts as.
+[[nodiscard]] std::span<const switch_def> calculator_switches() noexcept;
+[[nodiscard]] const switch_def* find_switch_for_character(char typed) noexcept;

@@ -35,8 +35,13 @@ void calc_keypad::m_minus_key(memory_register& memory)
 void calc_keypad::mr_key(const memory_register& memory)
 {
     if (!memory.marked()) return;
+    recall(memory.value());
+}
+
+void calc_keypad::recall(cad_cal::extended value)
+{
     if (input_state_ == entry_state::state_function) restore_expr_backup();
-    input_text_ = formatted(memory.value());
+    input_text_ = formatted(value);
     refresh_input();
     // The recalled value waits as an operand, as a constant does.
     input_state_ = entry_state::state_constant;

@@ -17,6 +17,14 @@ std::string_view operator_text(char op)
     return {&calc_keypad::operator_chars[calc_keypad::operator_chars.find(op)], 1};
 }
 
+// The expression texts begin with a blank; the history shows them without.
+std::string trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 bool entry_stands_in_expression(entry_record record)
 {
     return record != entry_record::pending;
@@ -129,15 +137,19 @@ void calc_keypad::equals_key()
     input_state_ = entry_state::state_result;
     const entry_record record = record_;
     record_ = entry_record::pending;
+    equation_.reset();
 
     if (expr_text_.empty()) {
         // A repeated "=" applies the engine's last operation to the last result again.
         if (!cad_cal::is_recorded_operator(engine_.last_operator)) return;
         cad_cal::extended value = 0;
-        if (!repeat_operation(engine_.last_operator, last_result_, engine_.last_operand, value)) return;
+        const cad_cal::extended a = last_result_;
+        const cad_cal::extended b = engine_.last_operand;
+        if (!repeat_operation(engine_.last_operator, a, b, value)) return;
         last_result_ = value;
         input_text_ = formatted(value);
         refresh_input();
+        equation_ = history_row{formatted(a) + " " + engine_.last_operator + " " + formatted(b), input_text_, value};
         return;
     }
 
@@ -154,6 +166,7 @@ void calc_keypad::equals_key()
     input_text_ = formatted(value);
     refresh_input();
     display_.copy_to_clipboard(input_text_);
+    equation_ = history_row{trimmed(text), input_text_, value};
     clear_expr();
     last_op_ = '=';
     entry_is_result_ = true;

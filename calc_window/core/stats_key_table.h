@@ -29,8 +29,10 @@ struct stats_key_def {
     // typing after a click still reaches whatever had the focus.
     bool flat = false;
     keypad_key key;  // what a press does
-    // Characters typed on the keyboard that act as this key on the statistics panel.
+    // Characters typed on the keyboard that act as this key on the statistics panel,
+    // and a key with modifiers that does, in Qt's portable text ("Esc", "Ctrl+L").
     std::string_view keyboard;
+    std::string_view shortcut;
 };
 
 // Every key of the statistics panel, in the order the buttons are created.

@@ -91,6 +91,22 @@ void stats_keypad::add_key()
     show_count(items_.size());
 }
 
+void stats_keypad::remove_item(std::size_t index)
+{
+    if (index >= items_.size()) return;
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+    display_.remove_item(index);
+    show_count(items_.size());
+}
+
+void stats_keypad::add_text(std::string_view number)
+{
+    input_state_ = entry_state::state_typing;
+    stat_new_entry_ = false;
+    set_entry(std::string(number));
+    add_key();
+}
+
 void stats_keypad::statistic_key(statistic kind)
 {
     const std::optional<double> value = compute_statistic(kind, items_);

@@ -32,6 +32,10 @@ public:
     void cad_key();  // empties the list
     void add_key();
     void statistic_key(statistic kind);
+    // Removes one item of the list (Delete on the selected item); the count follows.
+    void remove_item(std::size_t index);
+    // Adds a number text to the list as if typed and added.
+    void add_text(std::string_view number);
 
     // Typing went on elsewhere (on the calculator panel): the next digit starts a new
     // entry here instead of continuing the old one.
