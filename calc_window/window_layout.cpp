@@ -64,6 +64,8 @@ void Tfm_calc_main::hide_history()
 void Tfm_calc_main::show_history()
 {
     sg_his_->show();
+    // Rows added while the grid was hidden: the newest is the one to see.
+    sg_his_->scrollToBottom();
     history_visible_ = true;
     mn_his_->setText(hide_history_caption);
     gb_show_->move(gb_show_->x(), window_geometry::gb_show.top);

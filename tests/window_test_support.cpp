@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <sstream>
+#include <utility>
 
 namespace window_test {
 
@@ -156,7 +157,10 @@ void modal_box_watchdog::answer_open_boxes()
         }
         boxes_.push_back({box->windowTitle().toStdString(), box->text().toStdString(), box->icon(),
                           box->standardButtons()});
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok); ok != nullptr) {
+        const QMessageBox::StandardButton answer = std::exchange(next_answer_, QMessageBox::NoButton);
+        if (QAbstractButton* chosen = box->button(answer); chosen != nullptr) {
+            chosen->click();
+        } else if (QAbstractButton* ok = box->button(QMessageBox::Ok); ok != nullptr) {
             ok->click();
         } else {
             box->reject();

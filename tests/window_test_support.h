@@ -77,6 +77,9 @@ public:
     modal_box_watchdog(const modal_box_watchdog&) = delete;
     modal_box_watchdog& operator=(const modal_box_watchdog&) = delete;
 
+    // The next box is answered with this button (when it has it) instead of OK.
+    void answer_next_with(QMessageBox::StandardButton button) { next_answer_ = button; }
+
     // The boxes answered since the last call; the record starts empty again.
     [[nodiscard]] std::vector<box_record> take_boxes();
 
@@ -89,6 +92,7 @@ private:
 
     QTimer timer_;
     std::vector<box_record> boxes_;
+    QMessageBox::StandardButton next_answer_ = QMessageBox::NoButton;
 };
 
 // A fresh engine and window per test, shown on the offscreen platform, with the
