@@ -1,10 +1,12 @@
 # The Debian package: cpack -G DEB in a release build (scripts/package does it all).
 #
 # Its library dependencies are computed from the program by dpkg-shlibdeps (Debian
-# package dpkg-dev); the font packages cannot be seen in the binary, since the window
-# asks for its families by name, and are added by hand: the CJK font the Chinese
-# captions need and the open substitutes that app/font_plan.cpp maps the window's
-# families onto (either Song-style CJK family serves).
+# package dpkg-dev), MPFR's included: the program links libmpfr.so.6, which gives
+# "libmpfr6 (>= 4.2.0)" without a line here. The font packages cannot be seen in
+# the binary, since the window asks for its families by name, and are added by
+# hand: the CJK font the Chinese captions need and the open substitutes that
+# app/font_plan.cpp maps the window's families onto (either Song-style CJK family
+# serves).
 
 set(CALCULATOR_PACKAGE_MAINTAINER "Calculator Dev <dev@calculator.invalid>"
     CACHE STRING "Maintainer field of the Debian package")

@@ -1,61 +1,102 @@
 // The 26 built-in functions, chosen by name, and the angle units of the
-// trigonometric ones.
+// trigonometric ones. Every function that is not exact by itself is the correctly
+// rounded value of the exact function of its argument, computed with MPFR, except
+// the degree-minute-second conversions.
 
 #include "functions.h"
 
 #include "cad_cal.h"
+#include "mpfr_functions.h"
 #include "text_util.h"
 
 #include <array>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <string_view>
 
 namespace cad_cal {
 
 namespace {
 
-// The engine's function table, in its fixed order; "POWE" is e to the x.
+// The engine's functions, in their fixed order; "POWE" is e to the x.
 enum class function_id {
     sin, cos, tan, sqr, sqrt, atan, asin, acos, abs, ln, powe, fact, cube,
     cuberoot, log, powten, dms, deg, sinh, cosh, tanh, asinh, acosh, atanh, int_, frac,
 };
 
-constexpr std::array<std::string_view, 26> function_names = {
-    "SIN",  "COS",  "TAN",    "SQR",  "SQRT",     "ATAN", "ASIN",   "ACOS", "ABS",
-    "LN",   "POWE", "FACT",   "CUBE", "CUBEROOT", "LOG",  "POWTEN", "DMS",  "DEG",
-    "SINH", "COSH", "TANH",   "ASINH", "ACOSH",   "ATANH", "INT",   "FRAC",
+// Two MPFR functions in the shape of a one-argument one: x^3 by mpfr_pow_ui, and n!
+// by mpfr_fac_ui for a whole n that fits (factorial() checks that it does).
+int pow_ui_3(mpfr_ptr result, mpfr_srcptr x, mpfr_rnd_t rounding) { return mpfr_pow_ui(result, x, 3, rounding); }
+int fac_ui_of_whole(mpfr_ptr result, mpfr_srcptr n, mpfr_rnd_t rounding)
+{
+    return mpfr_fac_ui(result, mpfr_get_ui(n, MPFR_RNDN), rounding);
+}
+
+// One row per function: its name and the MPFR function that computes it, correctly
+// rounded. The trigonometric rows name two: the function in radians, and the same
+// function of a fraction of a turn (360 degrees or 400 gradians), which is exact at
+// the angles a user types: sin 180 degrees is 0, asin 1 is 90 degrees. The rows
+// without one are exact or rounded once by the processor (x^2, the square root, |x|,
+// the integer and fraction parts) or keep their formulas, which cut on purpose (the
+// degree-minute-second conversions).
+struct function_row {
+    std::string_view name;
+    function_id id;
+    mpfr_unary mpfr_function;
+    mpfr_of_turn mpfr_function_of_turn;
 };
 
-std::optional<function_id> find_function(std::string_view key)
+constexpr std::array<function_row, 26> function_table = {{
+    {"SIN", function_id::sin, mpfr_sin, mpfr_sinu},
+    {"COS", function_id::cos, mpfr_cos, mpfr_cosu},
+    {"TAN", function_id::tan, mpfr_tan, mpfr_tanu},
+    {"SQR", function_id::sqr, nullptr, nullptr},
+    {"SQRT", function_id::sqrt, nullptr, nullptr},
+    {"ATAN", function_id::atan, mpfr_atan, mpfr_atanu},
+    {"ASIN", function_id::asin, mpfr_asin, mpfr_asinu},
+    {"ACOS", function_id::acos, mpfr_acos, mpfr_acosu},
+    {"ABS", function_id::abs, nullptr, nullptr},
+    {"LN", function_id::ln, mpfr_log, nullptr},
+    {"POWE", function_id::powe, mpfr_exp, nullptr},
+    {"FACT", function_id::fact, fac_ui_of_whole, nullptr},  // through factorial()
+    {"CUBE", function_id::cube, pow_ui_3, nullptr},
+    {"CUBEROOT", function_id::cuberoot, mpfr_cbrt, nullptr},
+    {"LOG", function_id::log, mpfr_log10, nullptr},
+    {"POWTEN", function_id::powten, mpfr_exp10, nullptr},
+    {"DMS", function_id::dms, nullptr, nullptr},
+    {"DEG", function_id::deg, nullptr, nullptr},
+    {"SINH", function_id::sinh, mpfr_sinh, nullptr},
+    {"COSH", function_id::cosh, mpfr_cosh, nullptr},
+    {"TANH", function_id::tanh, mpfr_tanh, nullptr},
+    {"ASINH", function_id::asinh, mpfr_asinh, nullptr},
+    {"ACOSH", function_id::acosh, mpfr_acosh, nullptr},
+    {"ATANH", function_id::atanh, mpfr_atanh, nullptr},
+    {"INT", function_id::int_, nullptr, nullptr},
+    {"FRAC", function_id::frac, nullptr, nullptr},
+}};
+
+const function_row* find_function(std::string_view key)
 {
-    for (std::size_t k = 0; k < function_names.size(); ++k) {
-        if (function_names[k] == key) return static_cast<function_id>(k);
+    for (const function_row& row : function_table) {
+        if (row.name == key) return &row;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
-constexpr extended one_third = 1.0L / 3.0L;
-constexpr extended half_turn_gradians = 200;
-constexpr extended gradian_factor = 0.005L;  // pi / 200 is applied as (x * pi) * 0.005
-
-extended to_radians(extended x, std::int32_t unit)
+// A trigonometric function or its inverse in the engine's angle unit: the unit is the
+// argument of sin, cos and tan and the result of atan, asin and acos. Any unit other
+// than degrees and gradians is radians.
+extended in_angle_unit(const function_row& row, extended x, std::int32_t unit)
 {
-    if (unit == angle_degrees) return (x * pi) / 180;
-    if (unit == angle_gradians) return (x * pi) * gradian_factor;
-    return x;
+    constexpr unsigned long degrees_per_turn = 360;
+    constexpr unsigned long gradians_per_turn = 400;
+    if (unit == angle_degrees) return correctly_rounded(row.mpfr_function_of_turn, x, degrees_per_turn);
+    if (unit == angle_gradians) return correctly_rounded(row.mpfr_function_of_turn, x, gradians_per_turn);
+    return correctly_rounded(row.mpfr_function, x);
 }
 
-extended from_radians(extended r, std::int32_t unit)
-{
-    if (unit == angle_degrees) return (r * 180) / pi;
-    if (unit == angle_gradians) return (r * half_turn_gradians) / pi;
-    return r;
-}
-
-// An odd multiple of a quarter turn has a cosine of exactly 0, which the conversion to
-// radians would hide behind a rounding error.
+// The cosine is exactly 0 at the odd multiples of a quarter turn and nowhere else; in
+// radians no extended value is one. fmod is exact, so this is the cosine's own zero test.
 bool is_odd_quarter_turn(extended x, std::int32_t unit)
 {
     extended quarter_turn = 0;
@@ -65,6 +106,9 @@ bool is_odd_quarter_turn(extended x, std::int32_t unit)
     return std::fabs(std::fmod(x, 2 * quarter_turn)) == quarter_turn;
 }
 
+// From this n on, n! is beyond the extended range.
+constexpr extended first_infinite_factorial = 1755;
+
 }  // namespace
 
 extended factorial(extended x)
@@ -72,10 +116,9 @@ extended factorial(extended x)
     if (std::isnan(x)) return x;
     const extended n = nearest_integer(x);
     if (n < 2) return 1;
-    extended r = 1;
-    // From 1755 on the product is infinite; stop multiplying once it is.
-    for (extended k = 1; k <= n && std::isfinite(r); ++k) r *= k;
-    return r;
+    // mpfr_fac_ui's time grows with n; beyond the range there is nothing to compute.
+    if (n >= first_infinite_factorial) return std::numeric_limits<extended>::infinity();
+    return correctly_rounded(fac_ui_of_whole, n);
 }
 
 // The whole parts stay in extended precision: 32-bit arithmetic would wrap from
@@ -105,59 +148,54 @@ extended Engine::apply_function(const std::string& name, extended x)
 {
     engine_failed = false;
     const std::string key = ascii_upper(std::string_view(name).substr(0, max_name));
-    const std::optional<function_id> id = find_function(key);
-    if (!id) {
+    const function_row* const row = find_function(key);
+    if (row == nullptr) {
         engine_error(engine_message::unknown_function, utf8_prefix(key, max_name));
         return 0;
     }
 
-    switch (*id) {
-    case function_id::sin: return std::sin(to_radians(x, angle_unit));
-    case function_id::cos: return std::cos(to_radians(x, angle_unit));
-    case function_id::tan: {
-        const bool quarter = is_odd_quarter_turn(x, angle_unit);
-        const extended radians = to_radians(x, angle_unit);
-        const extended cosine = std::cos(radians);
-        if (quarter || cosine == 0) {
+    switch (row->id) {
+    case function_id::tan:
+        if (is_odd_quarter_turn(x, angle_unit)) {
             engine_error(engine_message::division_by_zero);
             return 0;
         }
-        return std::sin(radians) / cosine;
-    }
-    case function_id::sqr: return x * x;
+        return in_angle_unit(*row, x, angle_unit);
+    case function_id::sin:
+    case function_id::cos:
+    case function_id::atan:
+    case function_id::asin:
+    case function_id::acos:
+        return in_angle_unit(*row, x, angle_unit);
     case function_id::sqrt:
         if (!(x >= 0)) {
             engine_error(engine_message::calculation_failed);
             return 0;
         }
         return std::sqrt(x);
-    case function_id::atan: return from_radians(std::atan(x), angle_unit);
-    case function_id::asin: return from_radians(std::asin(x), angle_unit);
-    case function_id::acos: return from_radians(std::acos(x), angle_unit);
-    case function_id::abs: return std::fabs(x);
-    case function_id::ln: return std::log(x);
-    case function_id::powe: return std::exp(x);
-    case function_id::fact: return factorial(x);
-    case function_id::cube: return power(x, 3);
-    case function_id::cuberoot:
-        // The real cube root of a negative number, as for an odd root with "yroot".
-        if (x < 0) return -power(-x, one_third);
-        return power(x, one_third);
     case function_id::log:
         if (!(x > 0)) {
             engine_error(engine_message::invalid_input);
             return 0;
         }
-        return std::log10(x);
-    case function_id::powten: return power(10, x);
+        return correctly_rounded(row->mpfr_function, x);
+    case function_id::ln:
+    case function_id::powe:
+    case function_id::cube:
+    case function_id::cuberoot:  // the real cube root of a negative number too
+    case function_id::powten:
+    case function_id::sinh:
+    case function_id::cosh:
+    case function_id::tanh:
+    case function_id::asinh:
+    case function_id::acosh:
+    case function_id::atanh:
+        return correctly_rounded(row->mpfr_function, x);
+    case function_id::sqr: return x * x;
+    case function_id::abs: return std::fabs(x);
+    case function_id::fact: return factorial(x);
     case function_id::dms: return degrees_to_dms(x);
     case function_id::deg: return dms_to_degrees(x);
-    case function_id::sinh: return std::sinh(x);
-    case function_id::cosh: return std::cosh(x);
-    case function_id::tanh: return std::tanh(x);
-    case function_id::asinh: return std::asinh(x);
-    case function_id::acosh: return std::acosh(x);
-    case function_id::atanh: return std::atanh(x);
     case function_id::int_: return nearest_integer(x);
     case function_id::frac: return x - std::trunc(x);
     }

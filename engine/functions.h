@@ -5,8 +5,8 @@
 
 namespace cad_cal {
 
-// n! of the nearest integer n: 1 for n < 2, +inf from 1755 on (and for huge
-// arguments), NaN for NaN.
+// n! of the nearest integer n, correctly rounded: 1 for n < 2, +inf from 1755 on
+// (and for huge arguments), NaN for NaN.
 [[nodiscard]] extended factorial(extended x);
 
 // Decimal degrees to the D.MMSS form, and back. Neither rounds: each whole part is cut

@@ -1,6 +1,9 @@
 #include "numeric.h"
 
+#include "mpfr_functions.h"
+
 #include <cmath>
+#include <limits>
 
 namespace cad_cal {
 
@@ -8,6 +11,8 @@ namespace {
 // 2^63 is exactly representable in extended precision; every value at or above it
 // is a whole number.
 constexpr extended two_pow_63 = 9223372036854775808.0L;
+
+bool is_whole(extended x) { return std::isfinite(x) && x == std::trunc(x); }
 }  // namespace
 
 extended nearest_integer(extended x)
@@ -40,20 +45,25 @@ comparison tolerant_compare(extended a, extended b)
 
 extended power(extended base, extended exponent)
 {
-    constexpr extended max_int_exponent = 2147483647.0L;
-    if (exponent == std::trunc(exponent) && std::fabs(exponent) <= max_int_exponent) {
-        auto remaining = static_cast<std::uint32_t>(std::fabs(exponent));
-        extended result = 1;
-        extended square = base;
-        while (remaining != 0) {
-            if ((remaining & 1U) != 0) result *= square;
-            remaining >>= 1U;
-            if (remaining != 0) square *= square;
-        }
-        return exponent < 0 ? 1 / result : result;
+    if (exponent == 0) return 1;
+    if (!is_whole(exponent)) {
+        // MPFR's pow would give +inf for 0 to a negative fraction.
+        if (base == 0) return 0;
+        if (base < 0) return std::numeric_limits<extended>::quiet_NaN();
     }
-    if (base == 0) return 0;
-    return std::exp(exponent * std::log(base));
+    return correctly_rounded(mpfr_pow, base, exponent);
+}
+
+extended root(extended x, extended y)
+{
+    if (y == 0) return std::numeric_limits<extended>::quiet_NaN();
+    if (!is_whole(y)) return power(x, 1 / y);
+    constexpr auto largest_n = static_cast<extended>(std::numeric_limits<long>::max());
+    if (std::fabs(y) <= largest_n) return correctly_rounded_root(x, static_cast<long>(y));
+    // A whole y beyond long's range: 1/y is then so small that rounding it moves
+    // x^(1/y) by a tiny fraction of a unit. Only y below 2^64 can be odd.
+    if (x < 0 && std::fmod(y, 2) != 0) return -power(-x, 1 / y);
+    return power(x, 1 / y);
 }
 
 }  // namespace cad_cal

@@ -1,7 +1,8 @@
 #pragma once
 // The number type of the whole product and the pure helpers built on it:
-// rounding, the tolerant comparison and the power function the engine and the
-// keypad share. Nothing here keeps state or reads the process locale.
+// rounding, the tolerant comparison, and the power and root of the engine's
+// operators. Nothing here remembers anything between calls or reads the process
+// locale.
 
 #include <cstdint>
 #include <limits>
@@ -33,10 +34,15 @@ enum class comparison { smaller, equal, greater };
 // otherwise smaller when a < b and greater in every other case (NaN included).
 [[nodiscard]] comparison tolerant_compare(extended a, extended b);
 
-// base^exponent. Whole exponents up to 2^31 - 1 in magnitude use square-and-multiply
-// (exact for small integers, and defined for negative bases); any other exponent
-// goes through exp(e * ln b), which is NaN for a negative base. 0 to a non-whole
-// or huge power is 0.
+// base^exponent, correctly rounded (MPFR's pow), except for three results of its own:
+// an exponent of 0 gives 1 for every base; a zero base with an exponent that is not a
+// whole number gives 0, also for a negative one; a negative base with such an exponent
+// gives NaN. Infinities and NaN count as not whole. 0 to a negative whole power is +inf.
 [[nodiscard]] extended power(extended base, extended exponent);
+
+// The y-th root of x (the "yroot" operator): for a whole y the exact root, real for
+// an odd root of a negative number; for any other y power(x, 1 / y), 1 / y rounded
+// first; the 0th root is NaN.
+[[nodiscard]] extended root(extended x, extended y);
 
 }  // namespace cad_cal

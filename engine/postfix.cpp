@@ -13,8 +13,6 @@ namespace {
 
 bool is_high_precedence(char op) { return op == '#' || op == '%' || op == '*' || op == '/' || op == '^'; }
 
-bool is_odd_whole(extended x) { return x == std::trunc(x) && std::fabs(std::fmod(x, 2.0L)) == 1; }
-
 }  // namespace
 
 void Engine::push_token(token_stack& stack, const TToken& token)
@@ -144,9 +142,7 @@ extended Engine::apply_operator(char op, extended left, extended right)
     case '^':
         return power(left, right);
     case '#':
-        // An odd whole root of a negative number is real: (-8) yroot 3 is -2.
-        if (left < 0 && is_odd_whole(right)) return -power(-left, 1 / right);
-        return power(left, 1 / right);
+        return root(left, right);
     case '%': {
         // The exact remainder of the two nearest integers, kept in extended precision:
         // a 64-bit remainder would trap on -2^63 mod -1 and wrap beyond 2^63.

@@ -179,6 +179,28 @@ constexpr sequence_case function_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(functions, key_sequence, testing::ValuesIn(function_cases), row_name);
 
+// Results that once showed a wrong last digit, or a tiny value for an exact 0: every
+// function result is now the exact value rounded once, and the entry line shows its
+// 18 significant digits. Degrees unless a row switches.
+constexpr sequence_case correctly_rounded_cases[] = {
+    {"power_near_e", "bt_1 bt_dot bt_0 bt_0 bt_0 bt_0 bt_0 bt_1 bt_sqr_y bt_1 bt_0 bt_0 bt_0 bt_0 bt_0 bt_0 bt_eq",
+     "2.71828046931944296", ""},
+    {"power_with_fractional_exponent", "bt_1 bt_dot bt_5 bt_sqr_y bt_1 bt_0 bt_0 bt_dot bt_5 bt_eq",
+     "497933717093180189", ""},
+    {"power_of_ten_beyond_18_digits", "bt_1 bt_0 bt_sqr_y bt_3 bt_3 bt_dot bt_3 bt_eq", "1.9952623149688796e+33", ""},
+    {"cube_root", "bt_3 bt_4 bt_dot bt_3 TntButton3", "3.24911218352894522", " cuberoot(34.3)"},
+    {"sine_of_huge_angle", "bt_1 bt_exp bt_1 bt_5 bt_sin", "-0.984807753012208059", " sin(1e+15)"},
+    {"sine_near_half_turn", "bt_f_e bt_1 bt_8 bt_0 bt_dot bt_0 bt_0 bt_0 bt_1 bt_sin", "-1.74532925199349347e-006",
+     " sin(180.0001)"},
+    {"sine_of_half_turn_is_zero", "bt_f_e bt_1 bt_8 bt_0 bt_sin", "0e+000", " sin(180)"},
+    {"cosine_of_right_angle_in_gradians_is_zero", "rb_gradient bt_f_e bt_1 bt_0 bt_0 bt_cos", "0e+000",
+     " cos(100)"},
+    {"factorial", "bt_1 bt_7 bt_0 bt_n_plus", "7.25741561530799897e+306", " fact(170)"},
+    {"tangent_of_right_angle_still_fails", "bt_9 bt_0 bt_tan", "除数不能为零...", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(correctly_rounded, key_sequence, testing::ValuesIn(correctly_rounded_cases), row_name);
+
 // Every operand enters the expression exactly once: "=" after ")" or after a
 // recorded function call, chains of function keys, pi replacing a call, 1/x on a
 // pending operand or on what already stands in the expression, the exponent form in

@@ -184,35 +184,45 @@ TEST(evaluation, overflow_and_undefined_results_are_values_not_failures)
     }
 }
 
-TEST(evaluation, fractional_powers_are_right_to_the_last_bits)
+// Expected values: the exact power or root of the extended operands rounded once to
+// 64 bits, computed once at 400 bits and written with 21 digits.
+TEST(evaluation, powers_and_roots_are_correctly_rounded)
 {
     const value_case cases[] = {
-        {"square_root_by_power", "2^0.5", std::exp(0.5L * std::log(2.0L))},
-        {"fractional_power", "10^2.5", std::exp(2.5L * std::log(10.0L))},
+        {"square_root_by_power", "2^0.5", 1.41421356237309504876e+00L},
+        {"fractional_power", "10^2.5", 3.16227766016837933211e+02L},
         {"cube_root_by_root_operator", "27yroot3", 3.0L},
         {"root_operator", "8yroot3", 2.0L},
         {"fourth_root", "16yroot4", 2.0L},
         {"square_root", "4yroot2", 2.0L},
+        // A whole root is the exact root, not x to the rounded power 1/3: that would
+        // give 10.0000000000000000009 here.
+        {"exact_cube_root_of_thousand", "1000yroot3", 10.0L},
+        {"inexact_cube_root", "10yroot3", 2.15443469003188372169e+00L},
+        // A fractional root is the power of 1/y rounded first, here 8^0.4.
+        {"fractional_root", "8yroot2.5", 2.29739670999407001356e+00L},
         // The root operator binds like "*", from the left.
-        {"root_after_product", "2*8yroot3", std::exp((1.0L / 3.0L) * std::log(16.0L))},
+        {"root_after_product", "2*8yroot3", 2.51984209978974632951e+00L},
         {"root_before_sum", "1+8yroot3", 3.0L},
         {"root_character_written_directly", "8#3", 2.0L},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(trace(c.name, c.text));
-        expect_value(evaluate_fresh(std::string(c.text)), c.expected, 4);
+        expect_value(evaluate_fresh(std::string(c.text)), c.expected);
     }
 }
 
 TEST(evaluation, root_operator_special_cases)
 {
     const value_case exact_cases[] = {
-        // 1 / 0.5 is the whole exponent 2, taken by repeated multiplication.
+        // 1 / 0.5 is the whole exponent 2.
         {"root_of_a_half_is_a_square", "4yroot0.5", 16.0L},
         {"first_root_is_identity", "(0-8)yroot1", -8.0L},
         {"zero_root", "0yroot3", 0.0L},
-        {"zero_to_negative_root", "0yroot(0-3)", 0.0L},
-        {"zeroth_root_is_power_of_infinity", "2yroot0", inf},
+        // The exact root: 1 / 0^(1/3).
+        {"zero_to_negative_root", "0yroot(0-3)", inf},
+        {"zeroth_root_is_nan", "2yroot0", nan},
+        {"infinite_root_is_the_zeroth_power", "2yroot1e5000", 1.0L},
         {"even_root_of_negative_is_nan", "(0-16)yroot2", nan},
         {"fractional_root_of_negative_is_nan", "(0-8)yroot2.5", nan},
     };
@@ -229,7 +239,7 @@ TEST(evaluation, root_operator_special_cases)
     };
     for (const auto& c : real_roots) {
         SCOPED_TRACE(trace(c.name, c.text));
-        expect_value(evaluate_fresh(std::string(c.text)), c.expected, 4);
+        expect_value(evaluate_fresh(std::string(c.text)), c.expected);
     }
 }
 

@@ -33,45 +33,6 @@ constexpr std::int32_t unknown_unit = 7;
     return ::testing::AssertionFailure() << "got " << show(actual) << ", expected about " << show(expected);
 }
 
-// The trigonometric functions convert their argument in this order: times pi first.
-extended to_radians(extended x, std::int32_t unit)
-{
-    if (unit == degrees) {
-        return (x * pi) / 180.0L;
-    }
-    if (unit == gradians) {
-        return (x * pi) * 0.005L;
-    }
-    return x;
-}
-
-extended from_radians(extended r, std::int32_t unit)
-{
-    if (unit == degrees) {
-        return (r * 180.0L) / pi;
-    }
-    if (unit == gradians) {
-        return (r * 200.0L) / pi;
-    }
-    return r;
-}
-
-extended tangent(extended x, std::int32_t unit)
-{
-    const extended r = to_radians(x, unit);
-    return std::sin(r) / std::cos(r);
-}
-
-// n! as the running product 1 * 2 * ... * n in extended precision.
-extended running_factorial(int n)
-{
-    extended r = 1.0L;
-    for (int k = 1; k <= n; ++k) {
-        r *= static_cast<extended>(k);
-    }
-    return r;
-}
-
 // D.MMSS to decimal degrees, every step in extended precision and without rounding.
 extended dms_read(extended x)
 {
@@ -124,42 +85,40 @@ void expect_function(const function_case& c)
 
 // ---------------------------------------------------------------------------
 
-TEST(functions, trigonometry_converts_angles_in_the_stated_order)
+// Expected values are the exact function of the extended argument rounded once to 64
+// bits, computed once at 400 bits by other formulas (the sine of x * pi / 180, the
+// arc sine as an arc tangent, ...) and written with 21 digits, which name one
+// extended value. A trigonometric function of an exact angle has an exact result.
+TEST(functions, trigonometry_in_each_angle_unit)
 {
     const function_case cases[] = {
-        {"sine_degrees", "SIN", degrees, 30.0L, std::sin(to_radians(30.0L, degrees)), 2},
-        {"sine_radians", "SIN", radians, 30.0L, std::sin(30.0L), 2},
-        {"sine_gradians", "SIN", gradians, 50.0L, std::sin(to_radians(50.0L, gradians)), 2},
-        {"sine_unknown_unit_is_radians", "SIN", unknown_unit, 30.0L, std::sin(30.0L), 2},
-        {"cosine_degrees", "COS", degrees, 60.0L, std::cos(to_radians(60.0L, degrees)), 2},
-        {"cosine_radians", "COS", radians, 1.0L, std::cos(1.0L), 2},
-        {"cosine_gradians_right_angle", "COS", gradians, 100.0L, std::cos(to_radians(100.0L, gradians)), 2},
-        {"cosine_degrees_right_angle", "COS", degrees, 90.0L, std::cos(to_radians(90.0L, degrees)), 2},
-        {"tangent_degrees", "TAN", degrees, 45.0L, tangent(45.0L, degrees), 2},
-        {"tangent_half_turn", "TAN", degrees, 180.0L, tangent(180.0L, degrees), 2},
-        {"tangent_near_right_angle", "TAN", degrees, 89.9L, tangent(89.9L, degrees), 2},
+        {"sine_degrees", "SIN", degrees, 30.0L, 0.5L, 0},
+        {"sine_radians", "SIN", radians, 30.0L, -9.88031624092861790009e-01L, 0},
+        {"sine_gradians", "SIN", gradians, 50.0L, 7.07106781186547524382e-01L, 0},
+        {"sine_unknown_unit_is_radians", "SIN", unknown_unit, 30.0L, -9.88031624092861790009e-01L, 0},
+        {"cosine_degrees", "COS", degrees, 60.0L, 0.5L, 0},
+        {"cosine_radians", "COS", radians, 1.0L, 5.40302305868139717414e-01L, 0},
+        {"cosine_gradians", "COS", gradians, 50.0L, 7.07106781186547524382e-01L, 0},
+        {"tangent_degrees", "TAN", degrees, 45.0L, 1.0L, 0},
+        {"tangent_half_turn", "TAN", degrees, 180.0L, 0.0L, 0},
+        {"tangent_near_right_angle", "TAN", degrees, 89.9L, 5.72957213354287739071e+02L, 0},
         // Only exact odd multiples of a right angle fail; their neighbours are ordinary.
         {"tangent_just_above_right_angle", "TAN", degrees, std::nextafter(90.0L, 100.0L),
-         tangent(std::nextafter(90.0L, 100.0L), degrees), 2},
+         -8.25719204048062844950e+18L, 0},
         {"tangent_just_below_right_angle_gradians", "TAN", gradians, std::nextafter(100.0L, 0.0L),
-         tangent(std::nextafter(100.0L, 0.0L), gradians), 2},
-        {"tangent_gradians", "TAN", gradians, 50.0L, tangent(50.0L, gradians), 2},
-        {"tangent_gradians_half_turn", "TAN", gradians, 200.0L, tangent(200.0L, gradians), 2},
-        {"tangent_radians", "TAN", radians, 1.0L, tangent(1.0L, radians), 2},
+         9.17465782275625383300e+18L, 0},
+        {"tangent_gradians", "TAN", gradians, 50.0L, 1.0L, 0},
+        {"tangent_gradians_half_turn", "TAN", gradians, 200.0L, 0.0L, 0},
+        {"tangent_radians", "TAN", radians, 1.0L, 1.55740772465490223046e+00L, 0},
         // In radians nothing is a zero cosine: 90 and pi/2 are ordinary arguments.
-        {"tangent_radians_ninety", "TAN", radians, 90.0L, tangent(90.0L, radians), 2},
-        {"tangent_radians_half_pi", "TAN", radians, pi / 2.0L, tangent(pi / 2.0L, radians), 2},
-        {"arc_tangent_degrees", "ATAN", degrees, 1.0L, from_radians(std::atan(1.0L), degrees), 2},
-        {"arc_tangent_radians", "ATAN", radians, 1.0L, std::atan(1.0L), 2},
-        {"arc_tangent_gradians", "ATAN", gradians, 1.0L, from_radians(std::atan(1.0L), gradians), 2},
-        {"arc_sine_degrees", "ASIN", degrees, 1.0L, from_radians(std::asin(1.0L), degrees), 2},
-        {"arc_sine_radians", "ASIN", radians, 1.0L, std::asin(1.0L), 2},
-        {"arc_sine_gradians", "ASIN", gradians, 1.0L, from_radians(std::asin(1.0L), gradians), 2},
-        {"arc_sine_unknown_unit_is_radians", "ASIN", unknown_unit, 0.5L, std::asin(0.5L), 2},
-        {"arc_sine_negative_gradians", "ASIN", gradians, -1.0L, from_radians(std::asin(-1.0L), gradians), 2},
+        {"tangent_radians_ninety", "TAN", radians, 90.0L, -1.99520041220824202526e+00L, 0},
+        {"tangent_radians_half_pi", "TAN", radians, pi / 2.0L, -3.98679762981171070680e+19L, 0},
+        {"arc_tangent_radians", "ATAN", radians, 1.0L, 7.85398163397448309628e-01L, 0},
+        {"arc_tangent_gradians", "ATAN", gradians, 1.0L, 50.0L, 0},
+        {"arc_sine_unknown_unit_is_radians", "ASIN", unknown_unit, 0.5L, 5.23598775598298873067e-01L, 0},
+        {"arc_sine_negative_gradians", "ASIN", gradians, -1.0L, -100.0L, 0},
         {"arc_sine_outside_domain", "ASIN", degrees, 2.0L, nan, 0},
-        {"arc_cosine_degrees", "ACOS", degrees, 0.5L, from_radians(std::acos(0.5L), degrees), 2},
-        {"arc_cosine_radians", "ACOS", radians, -1.0L, std::acos(-1.0L), 2},
+        {"arc_cosine_radians", "ACOS", radians, -1.0L, pi, 0},
         {"arc_cosine_outside_domain", "ACOS", radians, 2.0L, nan, 0},
     };
     for (const auto& c : cases) {
@@ -168,33 +127,26 @@ TEST(functions, trigonometry_converts_angles_in_the_stated_order)
     }
 }
 
-TEST(functions, exact_angles_come_out_to_the_last_bit)
+// The functions of a fraction of a turn are exact where the angle is: sin 180 degrees
+// and cos 100 gradians are 0, not the tiny values that pi's rounding used to leave.
+TEST(functions, exact_angles_come_out_exactly)
 {
     const function_case cases[] = {
-        {"sine_of_thirty_degrees_is_a_half", "SIN", degrees, 30.0L, 0.5L, 2},
-        {"arc_sine_of_one_in_degrees", "ASIN", degrees, 1.0L, 90.0L, 2},
-        {"arc_sine_of_one_in_radians", "ASIN", radians, 1.0L, pi / 2.0L, 2},
-        {"arc_sine_of_one_in_gradians", "ASIN", gradians, 1.0L, 100.0L, 2},
-        {"arc_tangent_of_one_in_degrees", "ATAN", degrees, 1.0L, 45.0L, 2},
-        {"arc_cosine_of_half_in_degrees", "ACOS", degrees, 0.5L, 60.0L, 2},
+        {"sine_of_thirty_degrees_is_a_half", "SIN", degrees, 30.0L, 0.5L, 0},
+        {"sine_of_half_turn_is_zero", "SIN", degrees, 180.0L, 0.0L, 0},
+        {"sine_of_half_turn_in_gradians_is_zero", "SIN", gradians, 200.0L, 0.0L, 0},
+        {"cosine_of_right_angle_is_zero", "COS", degrees, 90.0L, 0.0L, 0},
+        {"cosine_of_right_angle_in_gradians_is_zero", "COS", gradians, 100.0L, 0.0L, 0},
+        {"cosine_of_three_right_angles_is_zero", "COS", degrees, -270.0L, 0.0L, 0},
+        {"arc_sine_of_one_in_degrees", "ASIN", degrees, 1.0L, 90.0L, 0},
+        {"arc_sine_of_one_in_radians", "ASIN", radians, 1.0L, pi / 2.0L, 0},
+        {"arc_sine_of_one_in_gradians", "ASIN", gradians, 1.0L, 100.0L, 0},
+        {"arc_tangent_of_one_in_degrees", "ATAN", degrees, 1.0L, 45.0L, 0},
+        {"arc_cosine_of_half_in_degrees", "ACOS", degrees, 0.5L, 60.0L, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(trace(c));
         expect_function(c);
-    }
-}
-
-TEST(functions, right_angle_cosine_is_tiny_but_not_zero)
-{
-    for (const std::int32_t unit : {degrees, gradians}) {
-        const extended right_angle = unit == degrees ? 90.0L : 100.0L;
-        SCOPED_TRACE("angle unit " + std::to_string(unit));
-        cad_cal::Engine engine;
-        engine.angle_unit = unit;
-        const extended got = engine.apply_function("cos", right_angle);
-        EXPECT_FALSE(engine.engine_failed);
-        EXPECT_LT(std::fabs(got), 1e-19L) << show(got);
-        EXPECT_NE(got, 0.0L);
     }
 }
 
@@ -204,39 +156,39 @@ TEST(functions, algebraic_and_exponential_functions)
         {"square", "SQR", degrees, 3.0L, 9.0L, 0},
         {"square_of_negative", "SQR", degrees, -1.5L, 2.25L, 0},
         {"square_root", "SQRT", degrees, 16.0L, 4.0L, 0},
-        {"square_root_of_two", "SQRT", degrees, 2.0L, std::sqrt(2.0L), 0},
+        {"square_root_of_two", "SQRT", degrees, 2.0L, 1.41421356237309504876e+00L, 0},
         {"square_root_of_zero", "SQRT", degrees, 0.0L, 0.0L, 0},
         {"absolute_value", "ABS", degrees, -2.5L, 2.5L, 0},
         {"absolute_value_of_infinity", "ABS", degrees, -inf, inf, 0},
-        {"natural_log", "LN", degrees, 10.0L, std::log(10.0L), 2},
+        {"natural_log", "LN", degrees, 10.0L, 2.30258509299404568404e+00L, 0},
         {"natural_log_of_zero", "LN", degrees, 0.0L, -inf, 0},
         {"natural_log_of_negative", "LN", degrees, -1.0L, nan, 0},
-        {"e_to_one", "POWE", degrees, 1.0L, std::exp(1.0L), 2},
-        {"e_to_minus_one", "POWE", degrees, -1.0L, std::exp(-1.0L), 2},
+        {"e_to_one", "POWE", degrees, 1.0L, 2.71828182845904523543e+00L, 0},
+        {"e_to_minus_one", "POWE", degrees, -1.0L, 3.67879441171442321583e-01L, 0},
         {"e_overflow", "POWE", degrees, 100000.0L, inf, 0},
         {"cube", "CUBE", degrees, -2.0L, -8.0L, 0},
         {"cube_of_fraction", "CUBE", degrees, 1.5L, 3.375L, 0},
-        {"cube_root", "CUBEROOT", degrees, 27.0L, 3.0L, 4},
-        {"cube_root_of_two", "CUBEROOT", degrees, 2.0L, std::exp((1.0L / 3.0L) * std::log(2.0L)), 2},
+        {"cube_root", "CUBEROOT", degrees, 27.0L, 3.0L, 0},
+        {"cube_root_of_two", "CUBEROOT", degrees, 2.0L, 1.25992104989487316475e+00L, 0},
         {"cube_root_of_zero", "CUBEROOT", degrees, 0.0L, 0.0L, 0},
         // Negative numbers have a real cube root.
-        {"cube_root_of_minus_eight", "CUBEROOT", degrees, -8.0L, -2.0L, 4},
-        {"cube_root_of_minus_twenty_seven", "CUBEROOT", degrees, -27.0L, -3.0L, 4},
+        {"cube_root_of_minus_eight", "CUBEROOT", degrees, -8.0L, -2.0L, 0},
+        {"cube_root_of_minus_twenty_seven", "CUBEROOT", degrees, -27.0L, -3.0L, 0},
         {"common_log", "LOG", degrees, 100.0L, 2.0L, 0},
-        {"common_log_of_two", "LOG", degrees, 2.0L, std::log10(2.0L), 2},
+        {"common_log_of_two", "LOG", degrees, 2.0L, 3.01029995663981195226e-01L, 0},
         {"ten_to_three", "POWTEN", degrees, 3.0L, 1000.0L, 0},
         {"ten_to_minus_two", "POWTEN", degrees, -2.0L, 1.0L / 100.0L, 0},
-        {"ten_to_fraction", "POWTEN", degrees, 0.5L, std::exp(0.5L * std::log(10.0L)), 2},
+        {"ten_to_fraction", "POWTEN", degrees, 0.5L, 3.16227766016837933197e+00L, 0},
         {"ten_overflow", "POWTEN", degrees, 5000.0L, inf, 0},
-        {"hyperbolic_sine", "SINH", degrees, 1.0L, std::sinh(1.0L), 2},
+        {"hyperbolic_sine", "SINH", degrees, 1.0L, 1.17520119364380145688e+00L, 0},
         {"hyperbolic_sine_overflow", "SINH", degrees, 20000.0L, inf, 0},
         // The hyperbolic functions never convert angles.
-        {"hyperbolic_cosine", "COSH", degrees, 1.0L, std::cosh(1.0L), 2},
-        {"hyperbolic_tangent", "TANH", gradians, 0.5L, std::tanh(0.5L), 2},
-        {"inverse_hyperbolic_sine", "ASINH", degrees, 1.0L, std::asinh(1.0L), 2},
-        {"inverse_hyperbolic_cosine", "ACOSH", degrees, 2.0L, std::acosh(2.0L), 2},
+        {"hyperbolic_cosine", "COSH", degrees, 1.0L, 1.54308063481524377844e+00L, 0},
+        {"hyperbolic_tangent", "TANH", gradians, 0.5L, 4.62117157260009758514e-01L, 0},
+        {"inverse_hyperbolic_sine", "ASINH", degrees, 1.0L, 8.81373587019543025241e-01L, 0},
+        {"inverse_hyperbolic_cosine", "ACOSH", degrees, 2.0L, 1.31695789692481670860e+00L, 0},
         {"inverse_hyperbolic_cosine_below_one", "ACOSH", degrees, 0.5L, nan, 0},
-        {"inverse_hyperbolic_tangent", "ATANH", degrees, 0.5L, std::atanh(0.5L), 2},
+        {"inverse_hyperbolic_tangent", "ATANH", degrees, 0.5L, 5.49306144334054845680e-01L, 0},
         {"inverse_hyperbolic_tangent_at_one", "ATANH", degrees, 1.0L, inf, 0},
         {"inverse_hyperbolic_tangent_beyond_one", "ATANH", degrees, 2.0L, nan, 0},
     };
@@ -258,9 +210,9 @@ TEST(functions, factorial_of_the_rounded_argument)
         {"twenty", "FACT", degrees, 20.0L, 2432902008176640000.0L, 0},
         // Still exact in 64 significant bits.
         {"twenty_five", "FACT", degrees, 25.0L, 15511210043330985984000000.0L, 0},
-        {"hundred", "FACT", degrees, 100.0L, running_factorial(100), 0},
-        {"largest_finite", "FACT", degrees, 1754.0L, running_factorial(1754), 0},
-        {"largest_finite_by_tie", "FACT", degrees, 1754.5L, running_factorial(1754), 0},
+        {"hundred", "FACT", degrees, 100.0L, 9.33262154439441526805e+157L, 0},
+        {"largest_finite", "FACT", degrees, 1754.0L, 1.97926189010501005529e+4930L, 0},
+        {"largest_finite_by_tie", "FACT", degrees, 1754.5L, 1.97926189010501005529e+4930L, 0},
         {"first_overflow", "FACT", degrees, 1755.0L, inf, 0},
         {"large", "FACT", degrees, 1e6L, inf, 0},
         // Beyond 32 bits: infinity above, 1 below, NaN stays NaN.
@@ -365,11 +317,11 @@ TEST(functions, degree_minute_second_conversions_mean_what_they_say)
 TEST(functions, names_match_in_any_letter_case)
 {
     const function_case cases[] = {
-        {"lower_case", "sin", degrees, 30.0L, std::sin(to_radians(30.0L, degrees)), 2},
-        {"capitalised", "Sin", degrees, 30.0L, std::sin(to_radians(30.0L, degrees)), 2},
-        {"mixed_case", "sIN", degrees, 30.0L, std::sin(to_radians(30.0L, degrees)), 2},
-        {"long_name_lower_case", "cubeRoot", degrees, 27.0L, 3.0L, 4},
-        {"four_letter_e_power", "powe", degrees, 1.0L, std::exp(1.0L), 2},
+        {"lower_case", "sin", degrees, 30.0L, 0.5L, 0},
+        {"capitalised", "Sin", degrees, 30.0L, 0.5L, 0},
+        {"mixed_case", "sIN", degrees, 30.0L, 0.5L, 0},
+        {"long_name_lower_case", "cubeRoot", degrees, 27.0L, 3.0L, 0},
+        {"four_letter_e_power", "powe", degrees, 1.0L, 2.71828182845904523543e+00L, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(trace(c));
@@ -404,7 +356,7 @@ TEST(functions, failures_report_their_message_and_return_zero)
         {"log_of_zero", "LOG", degrees, 0.0L, std::string(invalid_input)},
         {"log_of_negative", "LOG", degrees, -1.0L, std::string(invalid_input)},
         {"log_of_nan", "LOG", degrees, nan, std::string(invalid_input)},
-        // An odd multiple of a right angle has a zero cosine, whatever the rounding of pi.
+        // An odd multiple of a right angle has a zero cosine: tan fails there and only there.
         {"tangent_of_right_angle", "TAN", degrees, 90.0L, std::string(division_by_zero)},
         {"tangent_of_negative_right_angle", "TAN", degrees, -90.0L, std::string(division_by_zero)},
         {"tangent_of_three_right_angles", "TAN", degrees, 270.0L, std::string(division_by_zero)},
@@ -470,18 +422,18 @@ struct expression_case {
 
 TEST(function_calls, are_evaluated_inside_expressions)
 {
-    const extended sin30 = std::sin(to_radians(30.0L, degrees));
+    const extended sin30 = 0.5L;
     const expression_case cases[] = {
-        {"call", "sin(30)", degrees, sin30, 2},
-        {"upper_case_call", "SIN(30)", degrees, sin30, 2},
+        {"call", "sin(30)", degrees, sin30, 0},
+        {"upper_case_call", "SIN(30)", degrees, sin30, 0},
         {"capitalised_call", "Sqrt(16)", degrees, 4.0L, 0},
-        {"missing_closing_parenthesis", "sin(30", degrees, sin30, 2},
-        {"argument_with_leading_minus", "sin(-30)", degrees, std::sin(to_radians(-30.0L, degrees)), 2},
-        {"argument_with_leading_plus", "sin(+30)", degrees, sin30, 2},
-        {"negative_argument", "cuberoot(-8)", degrees, -2.0L, 4},
-        {"radians", "sin(30)", radians, std::sin(30.0L), 2},
-        {"gradians", "cos(50)", gradians, std::cos(to_radians(50.0L, gradians)), 2},
-        {"arc_function_in_degrees", "asin(1)", degrees, from_radians(std::asin(1.0L), degrees), 2},
+        {"missing_closing_parenthesis", "sin(30", degrees, sin30, 0},
+        {"argument_with_leading_minus", "sin(-30)", degrees, -0.5L, 0},
+        {"argument_with_leading_plus", "sin(+30)", degrees, sin30, 0},
+        {"negative_argument", "cuberoot(-8)", degrees, -2.0L, 0},
+        {"radians", "sin(30)", radians, -9.88031624092861790009e-01L, 0},
+        {"gradians", "cos(50)", gradians, 7.07106781186547524382e-01L, 0},
+        {"arc_function_in_degrees", "asin(1)", degrees, 90.0L, 0},
         {"call_in_product", "2*sqrt(9)", degrees, 6.0L, 0},
         {"call_then_operator", "fact(5)+1", degrees, 121.0L, 0},
         {"negated_call", "-sqrt(4)", degrees, -2.0L, 0},
@@ -492,11 +444,11 @@ TEST(function_calls, are_evaluated_inside_expressions)
         {"two_calls", "int(2.5)+frac(2.75)", degrees, 2.75L, 0},
         {"call_raised_to_power", "sqrt(4)^3", degrees, 8.0L, 0},
         // A number right after a call is dropped: the call's value is the result.
-        {"number_after_call_is_dropped", "sin(30)2", degrees, sin30, 2},
-        {"number_after_call_then_sum", "sin(30)2+1", degrees, sin30 + 1.0L, 2},
-        {"e_power", "powe(1)", degrees, std::exp(1.0L), 2},
+        {"number_after_call_is_dropped", "sin(30)2", degrees, sin30, 0},
+        {"number_after_call_then_sum", "sin(30)2+1", degrees, sin30 + 1.0L, 0},
+        {"e_power", "powe(1)", degrees, 2.71828182845904523543e+00L, 0},
         {"ten_power", "powten(3)", degrees, 1000.0L, 0},
-        {"unit_free_hyperbolic", "sinh(1)", degrees, std::sinh(1.0L), 2},
+        {"unit_free_hyperbolic", "sinh(1)", degrees, 1.17520119364380145688e+00L, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ": text \"" + std::string(c.text) + "\", angle unit " +

@@ -177,7 +177,7 @@ struct power_case {
     extended base, exponent, expected;
 };
 
-TEST(power, whole_exponents_use_exact_repeated_multiplication)
+TEST(power, whole_exponents)
 {
     const power_case cases[] = {
         {"two_to_the_ten", 2.0L, 10.0L, 1024.0L},
@@ -199,8 +199,17 @@ TEST(power, whole_exponents_use_exact_repeated_multiplication)
         {"largest_whole_exponent", 10.0L, 2147483647.0L, inf},
         {"minus_one_to_largest_whole_exponent", -1.0L, 2147483647.0L, -1.0L},
         {"minus_one_to_most_negative_whole_exponent", -1.0L, -2147483647.0L, -1.0L},
-        // 1 / 2^16400: the denominator overflows first, so the result is 0.
-        {"reciprocal_of_overflow_is_zero", 2.0L, -16400.0L, 0.0L},
+        // 2^-16400 is subnormal, exact all the same; 2^-16446 is below half the smallest
+        // subnormal.
+        {"subnormal_power_is_exact", 2.0L, -16400.0L, 0x1p-16400L},
+        {"below_the_smallest_subnormal_is_zero", 2.0L, -16446.0L, 0.0L},
+        // 3^-40 is no binary fraction: rounded once.
+        {"negative_whole_exponent_rounds_once", 3.0L, -40.0L, 8.22526333996995908130e-20L},
+        // A whole exponent beyond 2^31 - 1 is still whole: a negative base keeps its sign.
+        {"negative_base_huge_even_exponent", -8.0L, 2147483648.0L, inf},
+        {"minus_one_to_huge_even_exponent", -1.0L, 2147483648.0L, 1.0L},
+        {"minus_one_to_huge_odd_exponent", -1.0L, 2147483649.0L, -1.0L},
+        {"minus_two_to_huge_odd_exponent", -2.0L, 2147483649.0L, -inf},
         {"infinity_to_minus_one", inf, -1.0L, 0.0L},
     };
     for (const auto& c : cases) {
@@ -209,13 +218,17 @@ TEST(power, whole_exponents_use_exact_repeated_multiplication)
     }
 }
 
-TEST(power, other_exponents_go_through_exp_and_ln)
+// Expected values: the exact power rounded once to 64 bits, computed once at 400 bits
+// as exp(e * ln b) and written with 21 digits.
+TEST(power, other_exponents_are_correctly_rounded)
 {
     const power_case cases[] = {
-        {"square_root_of_two", 2.0L, 0.5L, std::exp(0.5L * std::log(2.0L))},
-        {"fractional_power", 10.0L, 2.5L, std::exp(2.5L * std::log(10.0L))},
-        {"negative_fractional_exponent", 4.0L, -0.5L, std::exp(-0.5L * std::log(4.0L))},
-        // Beyond 2^31 - 1 the exponent is not treated as whole any more.
+        // The square root of two to the last bit, as the processor's square root gives it.
+        {"square_root_of_two", 2.0L, 0.5L, 1.41421356237309504876e+00L},
+        {"fractional_power", 10.0L, 2.5L, 3.16227766016837933211e+02L},
+        {"negative_fractional_exponent", 4.0L, -0.5L, 0.5L},
+        {"fractional_power_near_e", 1.000001L, 1000000.0L, 2.71828046931944295687e+00L},
+        {"fractional_power_of_fraction", 1.5L, 100.5L, 4.97933717093180188781e+17L},
         {"huge_whole_exponent_overflows", 2.0L, 2147483648.0L, inf},
         {"huge_whole_exponent_underflows", 0.5L, 2147483648.0L, 0.0L},
         {"infinite_exponent", 2.0L, inf, inf},
@@ -223,7 +236,7 @@ TEST(power, other_exponents_go_through_exp_and_ln)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ": power(" + show(c.base) + ", " + show(c.exponent) + ")");
-        EXPECT_TRUE(within_ulps(cad_cal::power(c.base, c.exponent), c.expected, 2));
+        EXPECT_TRUE(same_value(cad_cal::power(c.base, c.exponent), c.expected));
     }
 }
 
@@ -236,11 +249,11 @@ TEST(power, zero_base_and_undefined_cases)
         {"zero_to_nan_is_zero", 0.0L, nan, 0.0L},
         {"negative_base_fraction_is_nan", -8.0L, 1.0L / 3.0L, nan},
         {"negative_base_half_is_nan", -2.0L, 0.5L, nan},
-        // Whole, but beyond the square-and-multiply range: the logarithm of -8 is NaN.
-        {"negative_base_huge_whole_exponent_is_nan", -8.0L, 2147483648.0L, nan},
-        {"minus_one_just_beyond_whole_range_is_nan", -1.0L, 2147483648.0L, nan},
-        // No shortcut for a base of one: e^(NaN * 0) is NaN.
-        {"one_to_nan_is_nan", 1.0L, nan, nan},
+        // Infinities are no whole numbers: a negative base gives NaN, 0 stays 0.
+        {"negative_base_infinite_exponent_is_nan", -2.0L, inf, nan},
+        {"zero_to_minus_infinity_is_zero", 0.0L, -inf, 0.0L},
+        // One to any power is one, NaN included.
+        {"one_to_nan_is_one", 1.0L, nan, 1.0L},
         {"nan_base", nan, 2.0L, nan},
         {"nan_exponent", 2.0L, nan, nan},
     };

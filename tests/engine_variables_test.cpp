@@ -116,7 +116,6 @@ void run_cases(const std::vector<sequence_case>& cases)
 
 TEST(variables, sequences_of_definitions_and_references)
 {
-    const extended sin30_degrees = std::sin((30.0L * pi) / 180.0L);
     run_cases({
         {"definition_then_use", {gives("a=5", 5.0L), gives("a*2", 10.0L)}},
         {"definition_of_an_expression", {gives("x=2*3", 6.0L), gives("x+1", 7.0L), gives("x=", 6.0L)}},
@@ -134,7 +133,7 @@ TEST(variables, sequences_of_definitions_and_references)
         {"sixteen_letter_reference_reaches_eight_letter_name",
          {gives("abcdefghijklmnop=4", 4.0L), gives("abcdefghijklmnop", 4.0L), gives("abcdefgh", 4.0L)}},
         {"formula_follows_the_angle_unit",
-         {gives("a=sin(30)", sin30_degrees, degrees, 2), gives("a", std::sin(30.0L), radians, 2)}},
+         {gives("a=sin(30)", 0.5L, degrees), gives("a", -9.88031624092861790009e-01L, radians)}},
         {"blanks_and_mod_word", {gives("y = 7 mod 2", 1.0L), gives("y", 1.0L)}},
         {"undefined_name", {fails("q", calculation_failed)}},
         {"failed_definition_defines_nothing", {fails("a=1/0", division_by_zero), fails("a", calculation_failed)}},

@@ -1,0 +1,116 @@
+#include "mpfr_functions.h"
+
+#include <limits>
+
+namespace cad_cal {
+
+namespace {
+
+constexpr mpfr_prec_t extended_precision = std::numeric_limits<extended>::digits;
+
+// The exponent range of the 80-bit type in MPFR's terms, where a significand lies in
+// [1/2, 1): the largest finite value is just below 2^16384 and the smallest
+// subnormal is 2^-16445 = 1/2 * 2^-16444. With this range MPFR overflows and
+// underflows exactly where the type does, and mpfr_subnormalize then gives a tiny
+// result the fewer bits a subnormal holds, rounded once.
+constexpr mpfr_exp_t extended_emin = std::numeric_limits<extended>::min_exponent - extended_precision + 1;
+constexpr mpfr_exp_t extended_emax = std::numeric_limits<extended>::max_exponent;
+static_assert(extended_emin == -16444 && extended_emax == 16384);
+
+// MPFR keeps its exponent range and its flags per thread. One calculation narrows the
+// range to the 80-bit one and then puts range and flags back as it found them, so
+// that another user of MPFR in the same program is not disturbed. Four calls into
+// MPFR that set or read a thread-local field cost nanoseconds beside the function.
+class extended_range {
+public:
+    extended_range() : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()), flags_(mpfr_flags_save())
+    {
+        mpfr_set_emin(extended_emin);
+        mpfr_set_emax(extended_emax);
+    }
+    ~extended_range()
+    {
+        mpfr_set_emin(emin_);
+        mpfr_set_emax(emax_);
+        mpfr_flags_restore(flags_, MPFR_FLAGS_ALL);
+    }
+    extended_range(const extended_range&) = delete;
+    extended_range& operator=(const extended_range&) = delete;
+
+private:
+    mpfr_exp_t emin_;
+    mpfr_exp_t emax_;
+    mpfr_flags_t flags_;
+};
+
+// The variables every calculation works in, made once and reused, so that a call
+// allocates nothing. They are thread_local rather than members of the Engine because
+// power() is a free function of the public header, called without an engine; one set
+// per thread serves every caller, needs no lock, and is freed when its thread ends.
+// No calculation calls another while it uses them.
+struct scratch {
+    mpfr_t x;
+    mpfr_t y;
+    mpfr_t result;
+
+    scratch() { mpfr_inits2(extended_precision, x, y, result, static_cast<mpfr_ptr>(nullptr)); }
+    ~scratch() { mpfr_clears(x, y, result, static_cast<mpfr_ptr>(nullptr)); }
+    scratch(const scratch&) = delete;
+    scratch& operator=(const scratch&) = delete;
+};
+
+scratch& thread_scratch()
+{
+    thread_local scratch variables;
+    return variables;
+}
+
+// Runs compute(variables) inside the 80-bit range; compute stores the function's value
+// in variables.result and returns MPFR's ternary value (the sign of the rounding
+// error), which mpfr_subnormalize needs to round a subnormal result only once.
+template <typename Compute>
+extended calculate(Compute compute)
+{
+    scratch& variables = thread_scratch();
+    const extended_range range;
+    const int ternary = compute(variables);
+    mpfr_subnormalize(variables.result, ternary, MPFR_RNDN);
+    return mpfr_get_ld(variables.result, MPFR_RNDN);
+}
+
+}  // namespace
+
+extended correctly_rounded(mpfr_unary function, extended x)
+{
+    return calculate([function, x](scratch& v) {
+        mpfr_set_ld(v.x, x, MPFR_RNDN);  // exact: 64 bits hold every extended value
+        return function(v.result, v.x, MPFR_RNDN);
+    });
+}
+
+extended correctly_rounded(mpfr_binary function, extended x, extended y)
+{
+    return calculate([function, x, y](scratch& v) {
+        mpfr_set_ld(v.x, x, MPFR_RNDN);
+        mpfr_set_ld(v.y, y, MPFR_RNDN);
+        return function(v.result, v.x, v.y, MPFR_RNDN);
+    });
+}
+
+extended correctly_rounded(mpfr_of_turn function, extended x, unsigned long turn)
+{
+    return calculate([function, x, turn](scratch& v) {
+        mpfr_set_ld(v.x, x, MPFR_RNDN);
+        return function(v.result, v.x, turn, MPFR_RNDN);
+    });
+}
+
+extended correctly_rounded_root(extended x, long n)
+{
+    return calculate([x, n](scratch& v) {
+        mpfr_set_ld(v.x, x, MPFR_RNDN);
+        return mpfr_rootn_si(v.result, v.x, n, MPFR_RNDN);
+    });
+}
+
+}  // namespace cad_cal

@@ -1,0 +1,31 @@
+#pragma once
+// The engine's bridge to MPFR, which makes its functions correctly rounded: an
+// argument goes in exactly (64 bits hold an extended value), the function is computed
+// at 64-bit precision inside the exponent range of the 80-bit type, subnormals
+// included, and the result is rounded once, to nearest. What comes back is the
+// extended value nearest to the exact function of the extended argument.
+//
+// Internal to the engine: callers name the MPFR function they want, so that the
+// function table says in one place which MPFR function computes which key.
+
+#include "numeric.h"
+
+#include <mpfr.h>
+
+namespace cad_cal {
+
+// The shapes of the MPFR functions the engine calls.
+using mpfr_unary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+using mpfr_binary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+// A trigonometric function of a fraction of a turn of `turn` units (mpfr_sinu, ...).
+using mpfr_of_turn = int (*)(mpfr_ptr, mpfr_srcptr, unsigned long, mpfr_rnd_t);
+
+[[nodiscard]] extended correctly_rounded(mpfr_unary function, extended x);
+[[nodiscard]] extended correctly_rounded(mpfr_binary function, extended x, extended y);
+[[nodiscard]] extended correctly_rounded(mpfr_of_turn function, extended x, unsigned long turn);
+
+// The n-th root (mpfr_rootn_si): real for an odd n and a negative x, NaN for an even
+// n and a negative x, 1/x^(1/|n|) for a negative n.
+[[nodiscard]] extended correctly_rounded_root(extended x, long n);
+
+}  // namespace cad_cal
