@@ -105,10 +105,12 @@ TEST(font_plan, missing_family_prefers_installed_substitutes_over_carried_fonts)
         {"courier_to_liberation_mono", {"Liberation Mono"}, "Courier New", {"Liberation Mono"}, {}},
         {"tahoma_to_dejavu_sans", {"DejaVu Sans"}, "Tahoma", {"DejaVu Sans"}, {}},
         {"system_to_dejavu_sans", {"DejaVu Sans"}, "System", {"DejaVu Sans"}, {}},
-        {"song_prefers_uming", {"Noto Serif CJK SC", "AR PL UMing CN"}, "新宋体",
-         {"AR PL UMing CN"}, {}},
-        {"song_falls_back_to_noto_serif_cjk", {"Noto Serif CJK SC"}, "新宋体",
-         {"Noto Serif CJK SC"}, {}},
+        // The Chinese captions take the darkest CJK face installed: the sans first, as
+        // the Song styles draw their strokes too thin at the captions' sizes.
+        {"song_prefers_sans_cjk", {"AR PL UMing CN", "Noto Serif CJK SC", "Noto Sans CJK SC"}, "新宋体",
+         {"Noto Sans CJK SC"}, {}},
+        {"song_then_serif_cjk", {"AR PL UMing CN", "Noto Serif CJK SC"}, "新宋体", {"Noto Serif CJK SC"}, {}},
+        {"song_last_uming", {"AR PL UMing CN"}, "新宋体", {"AR PL UMing CN"}, {}},
         // No font is carried for the families the captions do not depend on.
         {"arial_without_liberation_is_left_alone", {"DejaVu Sans"}, "Arial", {}, {}},
         {"song_without_cjk_font_is_left_alone", {"DejaVu Sans"}, "新宋体", {}, {}},
