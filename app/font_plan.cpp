@@ -45,7 +45,6 @@ constexpr std::array rules{
     family_rule{"Arial", arial_parts},
     family_rule{"Courier New", courier_parts},
     family_rule{"Tahoma", sans_parts},
-    family_rule{"System", sans_parts},
     family_rule{"新宋体", song_parts},
 };
 
