@@ -12,13 +12,18 @@ namespace {
 using namespace std::string_view_literals;
 
 // Open families from Debian's font packages (fonts-dejavu-core, fonts-noto-core,
-// fonts-inconsolata, fonts-liberation2, fonts-arphic-uming / fonts-noto-cjk).
+// fonts-inconsolata, fonts-liberation2, fonts-noto-cjk).
 constexpr std::array dejavu_sans{"DejaVu Sans"sv};
 constexpr std::array noto_math{"Noto Sans Math"sv};
 constexpr std::array monospace{"Inconsolata"sv, "DejaVu Sans Mono"sv};
 constexpr std::array liberation_sans{"Liberation Sans"sv};
 constexpr std::array liberation_mono{"Liberation Mono"sv};
-constexpr std::array song{"AR PL UMing CN"sv, "Noto Serif CJK SC"sv};
+// The Chinese captions (统计, 计算器, the angle units) are 12 to 15 pixels high. The
+// Song-style open fonts draw their horizontal strokes thinner than a pixel there, so
+// those captions came out grey, close to the disabled key's; a regular sans CJK face
+// comes near the darkness of the Latin captions beside them (the README has the
+// figures). Darkest first: the Song styles only stand in on a machine without it.
+constexpr std::array song{"Noto Sans CJK SC"sv, "Noto Serif CJK SC"sv, "AR PL UMing CN"sv};
 
 // DejaVu Sans draws the symbols and sub- and superscripts of the captions; it has no
 // mathematical italic letters (the 𝑥 of "𝑥²"), which Noto Sans Math adds.
@@ -40,7 +45,6 @@ constexpr std::array rules{
     family_rule{"Arial", arial_parts},
     family_rule{"Courier New", courier_parts},
     family_rule{"Tahoma", sans_parts},
-    family_rule{"System", sans_parts},
     family_rule{"新宋体", song_parts},
 };
 

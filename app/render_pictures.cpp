@@ -1,10 +1,13 @@
-// Draws the main window into PNG files, the way it looks after start-up: once with
-// the calculator panel in front, once with the statistics panel in front.
+// Draws the main window into PNG files, the way a user sees it: after start-up with
+// the calculator panel in front, with Inv on, with an expression and an entry too long
+// for their lines, and with the statistics panel in front.
 //
-//   render_pictures DIRECTORY   -> DIRECTORY/calculator.png, DIRECTORY/statistics.png
+//   render_pictures DIRECTORY   -> DIRECTORY/calculator.png, inv-on.png,
+//                                  long-expression.png, statistics.png
 //
-// It always uses Qt's offscreen platform, so it needs no display, and the pictures do
-// not depend on the desktop's theme or scaling.
+// At another scale (QT_SCALE_FACTOR=2) the names carry it, as calculator@2x.png, so
+// that both sets can live in one directory. It always uses Qt's offscreen platform,
+// so it needs no display, and the pictures do not depend on the desktop's theme.
 
 #include "Unit_calc_main.h"
 #include "application_setup.h"
@@ -20,19 +23,47 @@
 #include <QtGlobal>
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
-bool save_picture(QWidget& window, const QDir& directory, const QString& name)
+// calculator.png at 100 %, calculator@2x.png at 200 %.
+QString picture_name(const QWidget& window, const QString& stem)
+{
+    const qreal scale = window.devicePixelRatioF();
+    const QString suffix = qFuzzyCompare(scale, 1.0) ? QString() : QStringLiteral("@%1x").arg(scale);
+    return stem + suffix + QStringLiteral(".png");
+}
+
+bool save_picture(QWidget& window, const QDir& directory, const QString& stem)
 {
     QApplication::processEvents();
-    const QString path = directory.filePath(name);
+    const QString path = directory.filePath(picture_name(window, stem));
     if (!window.grab().save(path, "PNG")) {
         std::fprintf(stderr, "Cannot write %s\n", qPrintable(path));
         return false;
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// Clicks a key as a user does; false when the window has no such key.
+bool click(const QWidget& window, const char* name)
+{
+    auto* key = window.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    if (key == nullptr) {
+        std::fprintf(stderr, "The window has no key %s.\n", name);
+        return false;
+    }
+    key->click();
+    return true;
+}
+
+void type(Tfm_calc_main& window, std::string_view typed)
+{
+    for (const char c : typed) {
+        window.press_typed_key(c);
+    }
 }
 
 }  // namespace
@@ -58,16 +89,28 @@ int main(int argc, char* argv[])
     Tfm_calc_main window(engine);
     set_floating_point_environment();
     window.show();
-    if (!save_picture(window, directory, QStringLiteral("calculator.png"))) {
+    if (!save_picture(window, directory, QStringLiteral("calculator"))) {
+        return 1;
+    }
+
+    // Inv on: the key pressed in, the ten keys relabelled.
+    if (!click(window, "bt_inv") || !save_picture(window, directory, QStringLiteral("inv-on")) ||
+        !click(window, "bt_inv")) {
+        return 1;
+    }
+
+    // Both lines cut at the left: an expression of seven operations, then forty digits.
+    for (int i = 0; i < 6; ++i) {
+        type(window, "1234567890+");
+    }
+    type(window, "9876543210*1234567890123456789012345678909876543210");
+    if (!save_picture(window, directory, QStringLiteral("long-expression")) || !click(window, "bt_c")) {
         return 1;
     }
 
     // The statistics panel comes to the front through its key, as a user brings it.
-    auto* statistics_key = window.findChild<QAbstractButton*>(QStringLiteral("bt_tj"));
-    if (statistics_key == nullptr) {
-        std::fprintf(stderr, "The window has no key bt_tj.\n");
+    if (!click(window, "bt_tj")) {
         return 1;
     }
-    statistics_key->click();
-    return save_picture(window, directory, QStringLiteral("statistics.png")) ? 0 : 1;
+    return save_picture(window, directory, QStringLiteral("statistics")) ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "Unit_calc_main.h"
 
 #include "display_line.h"
+#include "entry_box.h"
 #include "key_table.h"
 #include "keyboard_router.h"
 #include "stats_key_table.h"
@@ -8,7 +9,6 @@
 #include "window_parts.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QString>

@@ -43,7 +43,6 @@ class QButtonGroup;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
@@ -52,6 +51,7 @@ class QRadioButton;
 class QTableWidget;
 class calc_key;
 class display_line;
+class entry_box;
 class switch_panel;
 
 class Tfm_calc_main : public QWidget, private calculator_display {
@@ -182,7 +182,7 @@ private:
     QFrame* pnl1_ = nullptr;
     display_line* lb_sta_ = nullptr;
     display_line* lb_m_sta_ = nullptr;
-    QLineEdit* edt1_ = nullptr;
+    entry_box* edt1_ = nullptr;
     // One button per row of statistics_keys(), in the same order.
     std::vector<QPushButton*> stats_keys_;
 

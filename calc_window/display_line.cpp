@@ -1,8 +1,12 @@
 #include "display_line.h"
 
+#include "left_elision.h"
 #include "window_accessibility.h"
 
 #include <QAccessible>
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
 
 display_line::display_line(QWidget* parent) : QLabel(parent) {}
 
@@ -13,6 +17,7 @@ void display_line::set_line(const QString& new_text)
         return;
     }
     setText(new_text);
+    update_tooltip();
     // Which event reaches a screen reader: Qt's AT-SPI bridge forwards a text update
     // as "object:text-changed" (delete, then insert) carrying the text itself, so the
     // reader can speak the new line without asking back. A value change is forwarded
@@ -23,4 +28,50 @@ void display_line::set_line(const QString& new_text)
     // from the previous line.
     QAccessibleTextUpdateEvent event(this, 0, old_text, new_text);
     send_accessibility_event(event);
+}
+
+QString display_line::shown_text() const
+{
+    return elide_left(text(), fontMetrics(), text_area().width());
+}
+
+QRect display_line::text_area() const
+{
+    // The lines have no frame, so QLabel indents nothing beyond the margin.
+    const int m = margin();
+    return contentsRect().adjusted(m, m, -m, -m);
+}
+
+void display_line::paintEvent(QPaintEvent* event)
+{
+    const QString shown = shown_text();
+    if (shown == text()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // As QLabel draws a plain text, with the cut text in its place.
+    QPainter painter(this);
+    drawFrame(&painter);
+    style()->drawItemText(&painter, text_area(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), shown, foregroundRole());
+}
+
+void display_line::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    update_tooltip();
+}
+
+void display_line::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        update_tooltip();
+    }
+}
+
+void display_line::update_tooltip()
+{
+    const QString whole = text();
+    setToolTip(shown_text() == whole ? QString() : whole);
 }

@@ -1,11 +1,18 @@
 #pragma once
 // A line of text the user reads: the entry and expression lines, the statistics
 // count, the memory marks. Its accessible name says which line it is (set by the builder); its
-// interface (window_accessibility.cpp) reports the shown text as value and text, and
+// interface (window_accessibility.cpp) reports the whole text as value and text, and
 // each change of the text is announced to assistive technology.
+//
+// A text wider than the line is drawn as "…" and its end (left_elision.h); the
+// tooltip then holds the whole text. text() is always the whole text.
 
 #include <QLabel>
 #include <QString>
+
+class QEvent;
+class QPaintEvent;
+class QResizeEvent;
 
 class display_line : public QLabel {
     Q_OBJECT
@@ -15,4 +22,18 @@ public:
 
     // Shows text; when it differs from the text shown, tells assistive technology.
     void set_line(const QString& text);
+
+    // The text as drawn: the whole text, or "…" and its end when it is too wide.
+    [[nodiscard]] QString shown_text() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Where QLabel draws a plain text.
+    [[nodiscard]] QRect text_area() const;
+    // The whole text as tooltip while the line is cut, none otherwise.
+    void update_tooltip();
 };

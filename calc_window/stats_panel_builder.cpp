@@ -5,6 +5,7 @@
 
 #include "calc_key.h"
 #include "display_line.h"
+#include "entry_box.h"
 #include "qt_text.h"
 #include "stats_key_table.h"
 #include "window_parts.h"
@@ -12,7 +13,6 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QModelIndex>
 #include <QPushButton>
@@ -75,7 +75,7 @@ void Tfm_calc_main::build_stats_display(QWidget* panel)
     // Only the panel's keys write the entry box: it is read-only and takes no focus,
     // so it shows no caret and never holds typed keys. It stays enabled so that its
     // text keeps its full contrast.
-    edt1_ = place(new QLineEdit(pnl1_), "edt1", window_geometry::edt1);
+    edt1_ = place(new entry_box(pnl1_), "edt1", window_geometry::edt1);
     edt1_->setReadOnly(true);
     edt1_->setFocusPolicy(Qt::NoFocus);
     edt1_->setFont(make_font("Consolas", 19));

@@ -5,6 +5,7 @@
 #include "calc_key.h"
 #include "key_table.h"
 #include "display_line.h"
+#include "entry_box.h"
 #include "qt_text.h"
 #include "switch_panel.h"
 #include "window_parts.h"
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QFont>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QMessageBox>

@@ -4,9 +4,8 @@
 # package dpkg-dev), MPFR's included: the program links libmpfr.so.6, which gives
 # "libmpfr6 (>= 4.2.0)" without a line here. The font packages cannot be seen in
 # the binary, since the window asks for its families by name, and are added by
-# hand: the CJK font the Chinese captions need and the open substitutes that
-# app/font_plan.cpp maps the window's families onto (either Song-style CJK family
-# serves).
+# hand: the open substitutes that app/font_plan.cpp maps the window's families onto,
+# among them Noto Sans CJK SC for the Chinese captions.
 
 set(CALCULATOR_PACKAGE_MAINTAINER "Calculator Dev <dev@calculator.invalid>"
     CACHE STRING "Maintainer field of the Debian package")
@@ -35,6 +34,6 @@ string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_D
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Appended to the computed dependencies.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-arphic-uming | fonts-noto-cjk, fonts-dejavu-core, fonts-noto-core, fonts-inconsolata, fonts-liberation2")
+    "fonts-noto-cjk, fonts-dejavu-core, fonts-noto-core, fonts-inconsolata, fonts-liberation2")
 
 include(CPack)

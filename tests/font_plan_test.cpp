@@ -15,8 +15,8 @@ using font_plan::family_mapping;
 using names = std::vector<std::string>;
 
 // Every family the window names, as a machine that has them all lists them.
-const names all_window_families{"Segoe UI Symbol", "Consolas", "Arial", "Courier New",
-                                "Tahoma", "System", "新宋体"};
+const names all_window_families{"Segoe UI Symbol", "Consolas", "Arial", "Courier New", "Tahoma",
+                                "新宋体"};
 
 std::vector<family_mapping> plan_for(const names& installed)
 {
@@ -104,11 +104,12 @@ TEST(font_plan, missing_family_prefers_installed_substitutes_over_carried_fonts)
         {"arial_to_liberation_sans", {"Liberation Sans"}, "Arial", {"Liberation Sans"}, {}},
         {"courier_to_liberation_mono", {"Liberation Mono"}, "Courier New", {"Liberation Mono"}, {}},
         {"tahoma_to_dejavu_sans", {"DejaVu Sans"}, "Tahoma", {"DejaVu Sans"}, {}},
-        {"system_to_dejavu_sans", {"DejaVu Sans"}, "System", {"DejaVu Sans"}, {}},
-        {"song_prefers_uming", {"Noto Serif CJK SC", "AR PL UMing CN"}, "新宋体",
-         {"AR PL UMing CN"}, {}},
-        {"song_falls_back_to_noto_serif_cjk", {"Noto Serif CJK SC"}, "新宋体",
-         {"Noto Serif CJK SC"}, {}},
+        // The Chinese captions take the darkest CJK face installed: the sans first, as
+        // the Song styles draw their strokes too thin at the captions' sizes.
+        {"song_prefers_sans_cjk", {"AR PL UMing CN", "Noto Serif CJK SC", "Noto Sans CJK SC"}, "新宋体",
+         {"Noto Sans CJK SC"}, {}},
+        {"song_then_serif_cjk", {"AR PL UMing CN", "Noto Serif CJK SC"}, "新宋体", {"Noto Serif CJK SC"}, {}},
+        {"song_last_uming", {"AR PL UMing CN"}, "新宋体", {"AR PL UMing CN"}, {}},
         // No font is carried for the families the captions do not depend on.
         {"arial_without_liberation_is_left_alone", {"DejaVu Sans"}, "Arial", {}, {}},
         {"song_without_cjk_font_is_left_alone", {"DejaVu Sans"}, "新宋体", {}, {}},
@@ -133,7 +134,6 @@ TEST(font_plan, bare_machine_registers_each_carried_font_once_symbols_first)
         {"Segoe UI Symbol", {"DejaVu Sans", "Noto Sans Math"}, {"DejaVu Sans", "Noto Sans Math"}},
         {"Consolas", {"Inconsolata"}, {"Inconsolata"}},
         {"Tahoma", {"DejaVu Sans"}, {}},
-        {"System", {"DejaVu Sans"}, {}},
     };
     EXPECT_EQ(plan, expected);
 }

@@ -113,6 +113,19 @@ TEST(font_setup, symbol_captions_take_letters_from_the_math_font)
     EXPECT_EQ(folded(drawing_families(symbol, QString::fromUtf8("\u00B2"))), "dejavu sans");
 }
 
+TEST(font_setup, chinese_captions_are_drawn_with_the_sans_cjk_face)
+{
+    set_up_fonts();
+    const QString song = QString::fromUtf8("新宋体");
+    if (font_plan::is_installed("新宋体", installed_families())) {
+        EXPECT_EQ(folded(drawing_families(song, QString::fromUtf8("统计"))), "新宋体");
+        return;
+    }
+    // Not a Song style: at 12 to 15 pixels their strokes come out grey (font_plan.cpp).
+    EXPECT_EQ(resolved_family(song).toStdString(), "Noto Sans CJK SC");
+    EXPECT_EQ(folded(drawing_families(song, QString::fromUtf8("统计"))), "noto sans cjk sc");
+}
+
 TEST(font_setup, carried_font_stands_in_for_a_missing_family)
 {
     const font_plan::family_mapping mapping{"Calculator Test Missing A", {"Inconsolata"}, {"Inconsolata"}};

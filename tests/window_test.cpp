@@ -80,6 +80,12 @@ const designed_key designed_keys[] = {
     {"bt_0", "0", "Arial", 19, {238, 191, 86, 32}},
     {"bt_tj", "统计", "新宋体", 12, {8, 39, 40, 32}},
     {"bt_nouse", "%", "Segoe UI Symbol", 16, {422, 77, 40, 32}},
+    // The operators show the typographic signs, all in one font and size; they still
+    // type and write "/*-+" (key_table.keyboard_characters_name_their_keys).
+    {"bt_div", "÷", "Segoe UI Symbol", 19, {376, 77, 40, 32}},
+    {"bt_multi", "×", "Segoe UI Symbol", 19, {376, 115, 40, 32}},
+    {"bt_minus", "\u2212", "Segoe UI Symbol", 19, {376, 153, 40, 32}},
+    {"bt_plus", "+", "Segoe UI Symbol", 19, {376, 191, 40, 32}},
 };
 
 TEST_F(calculator_window, keys_stand_where_they_were_designed)
@@ -247,11 +253,13 @@ struct inv_caption {
     int on_pixels;
 };
 
+// The inverse hyperbolic captions are a pixel smaller than the other 8pt ones: at
+// 11 pixels they reach the key's frame.
 constexpr inv_caption inv_captions[] = {
     {"bt_pi", "π", 16, "2*π", 11},         {"bt_int", "Int", 13, "Frac", 11},
     {"bt_dms", "dms", 13, "deg", 13},      {"bt_ln", "ln", 13, "eˣ", 13},
-    {"bt_sinh", "sinh", 13, "sinh⁻¹", 11}, {"bt_cosh", "cosh", 13, "cosh⁻¹", 11},
-    {"bt_tanh", "tanh", 13, "tanh⁻¹", 11}, {"bt_sin", "sin", 13, "sin⁻¹", 11},
+    {"bt_sinh", "sinh", 13, "sinh⁻¹", 10}, {"bt_cosh", "cosh", 13, "cosh⁻¹", 10},
+    {"bt_tanh", "tanh", 13, "tanh⁻¹", 10}, {"bt_sin", "sin", 13, "sin⁻¹", 11},
     {"bt_cos", "cos", 13, "cos⁻¹", 11},    {"bt_tan", "tan", 13, "tan⁻¹", 11},
 };
 

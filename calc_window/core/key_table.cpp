@@ -19,7 +19,6 @@ constexpr key_font arial_19{"Arial", 19};
 constexpr key_font arial_24{"Arial", 24};
 constexpr key_font courier_19_bold{"Courier New", 19, true};
 constexpr key_font consolas_20_bold{"Consolas", 20, true};
-constexpr key_font system_24_bold{"System", 24, true};
 constexpr key_font song_12{"新宋体", 12};
 constexpr key_font song_16{"新宋体", 16};
 constexpr key_font symbol_11{"Segoe UI Symbol", 11};
@@ -30,6 +29,10 @@ constexpr key_font symbol_19{"Segoe UI Symbol", 19};
 // Inv captions give their sizes in points at 96 dpi: 12pt = 16px, 10pt = 13px, 8pt = 11px.
 constexpr int pt10 = 13;
 constexpr int pt8 = 11;
+// The inverse hyperbolic captions ("cosh⁻¹") are the widest: at 8pt they reach the
+// key's frame. One pixel less keeps each caption 2 pixels inside its key at 100 % and
+// 200 %, and the three alike.
+constexpr int inv_hyperbolic_pixels = 10;
 
 constexpr key_def key(std::string_view name, std::string_view caption, std::string_view accessible_name,
                       key_font font, int column, int row, keypad_key action, std::string_view keyboard = {})
@@ -56,7 +59,9 @@ constexpr key_def digit(std::string_view name, std::string_view caption, std::st
 }
 
 // The seven operator keys share bt_plusClick and carry their operator character, one
-// of calc_keypad::operator_chars ("+-*/^#%").
+// of calc_keypad::operator_chars ("+-*/^#%"). The four arithmetic ones show the
+// typographic signs (× ÷ + −, the minus U+2212 rather than the hyphen) in one font and
+// size, so that they read alike; they still type, say and write "+-*/".
 constexpr key_def operator_key(std::string_view name, std::string_view caption, std::string_view accessible_name,
                                key_font font, int column, int row, char op, std::string_view keyboard = {})
 {
@@ -130,36 +135,39 @@ constexpr std::array keys{
     function("bt_sqrt", "√", "平方根", symbol_16, 9, 1, bt_sqrtClick, "sqrt"),
 
     inv_key("bt_int", symbol_13, 0, 2, {"Int", "取整", 0, "int"}, {"Frac", "取小数部分", pt8, "frac"}),
-    inv_key("bt_sinh", symbol_13, 1, 2, {"sinh", "双曲正弦", 0, "sinh"}, {"sinh⁻¹", "反双曲正弦", pt8, "asinh"}),
+    inv_key("bt_sinh", symbol_13, 1, 2, {"sinh", "双曲正弦", 0, "sinh"},
+            {"sinh⁻¹", "反双曲正弦", inv_hyperbolic_pixels, "asinh"}),
     inv_key("bt_sin", symbol_13, 2, 2, {"sin", "正弦", 0, "sin"}, {"sin⁻¹", "反正弦", pt8, "asin"}),
     function("bt_sqr", "𝑥²", "平方", symbol_16, 3, 2, bt_sqrClick, "sqr"),
     function("bt_n_plus", "n!", "阶乘", symbol_16, 4, 2, bt_n_plusClick, "fact"),
     digit("bt_7", "7", "七", 5, 2, 7),
     digit("bt_8", "8", "八", 6, 2, 8),
     digit("bt_9", "9", "九", 7, 2, 9),
-    operator_key("bt_div", "/", "除", arial_19, 8, 2, '/', "/"),
+    operator_key("bt_div", "÷", "除", symbol_19, 8, 2, '/', "/"),
     disabled(key("bt_nouse", "%", "百分号", symbol_16, 9, 2, press(none))),
 
     inv_key("bt_dms", symbol_13, 0, 3, {"dms", "度分秒", 0, "dms"}, {"deg", "十进制度数", pt10, "deg"}),
-    inv_key("bt_cosh", symbol_13, 1, 3, {"cosh", "双曲余弦", 0, "cosh"}, {"cosh⁻¹", "反双曲余弦", pt8, "acosh"}),
+    inv_key("bt_cosh", symbol_13, 1, 3, {"cosh", "双曲余弦", 0, "cosh"},
+            {"cosh⁻¹", "反双曲余弦", inv_hyperbolic_pixels, "acosh"}),
     inv_key("bt_cos", symbol_13, 2, 3, {"cos", "余弦", 0, "cos"}, {"cos⁻¹", "反余弦", pt8, "acos"}),
     operator_key("bt_sqr_y", "𝑥ʸ", "乘方", symbol_16, 3, 3, '^'),
     operator_key("bt_sqrt_y", "ʸ√𝑥", "开方", symbol_16, 4, 3, '#'),
     digit("bt_4", "4", "四", 5, 3, 4),
     digit("bt_5", "5", "五", 6, 3, 5),
     digit("bt_6", "6", "六", 7, 3, 6),
-    operator_key("bt_multi", "*", "乘", song_16, 8, 3, '*', "*"),
+    operator_key("bt_multi", "×", "乘", symbol_19, 8, 3, '*', "*"),
     key("bt_div_x", "1/x", "倒数", symbol_16, 9, 3, press(bt_div_xClick)),
 
     inv_key("bt_pi", song_16, 0, 4, {"π", "圆周率", 0, name_pi}, {"2*π", "两倍圆周率", pt8, name_two_pi}),
-    inv_key("bt_tanh", symbol_13, 1, 4, {"tanh", "双曲正切", 0, "tanh"}, {"tanh⁻¹", "反双曲正切", pt8, "atanh"}),
+    inv_key("bt_tanh", symbol_13, 1, 4, {"tanh", "双曲正切", 0, "tanh"},
+            {"tanh⁻¹", "反双曲正切", inv_hyperbolic_pixels, "atanh"}),
     inv_key("bt_tan", symbol_13, 2, 4, {"tan", "正切", 0, "tan"}, {"tan⁻¹", "反正切", pt8, "atan"}),
     function("bt_sqr_3", "𝑥³", "立方", symbol_16, 3, 4, bt_sqr_3Click, "cube"),
     function("TntButton3", "∛𝑥", "立方根", symbol_16, 4, 4, bt_sqrt_3Click, "cuberoot"),
     digit("bt_1", "1", "一", 5, 4, 1),
     digit("bt_2", "2", "二", 6, 4, 2),
     digit("bt_3", "3", "三", 7, 4, 3),
-    operator_key("bt_minus", "-", "减", system_24_bold, 8, 4, '-', "-"),
+    operator_key("bt_minus", "−", "减", symbol_19, 8, 4, '-', "-"),
     // Return, the blank and "=" all mean "=".
     spanning(key("bt_eq", "=", "等于", arial_24, 9, 4, press(bt_eqClick), "= \r"), 1, 2),
 
@@ -169,7 +177,7 @@ constexpr std::array keys{
     function("bt_10x", "10ˣ", "十的乘方", symbol_16, 4, 5, bt_10_xClick, "powten"),
     spanning(digit("bt_0", "0", "零", 5, 5, 0), 2, 1),
     key("bt_dot", ".", "小数点", courier_19_bold, 7, 5, press(bt_dotClick), "."),
-    operator_key("bt_plus", "+", "加", arial_19, 8, 5, '+', "+"),
+    operator_key("bt_plus", "+", "加", symbol_19, 8, 5, '+', "+"),
 };
 
 }  // namespace
