@@ -149,6 +149,7 @@ private:
     void build_calc_panel();
     void build_angle_switches(QWidget* panel);
     void build_fe_switch(QWidget* panel);
+    void describe_switch_keys();
     void build_keys(QWidget* panel);
     void build_stats_panel();
     void build_stats_display(QWidget* panel);

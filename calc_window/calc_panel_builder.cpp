@@ -4,6 +4,7 @@
 #include "Unit_calc_main.h"
 
 #include "calc_key.h"
+#include "key_keyboard_help.h"
 #include "key_table.h"
 #include "display_line.h"
 #include "rounded_shape.h"
@@ -93,6 +94,7 @@ void Tfm_calc_main::build_angle_switches(QWidget* panel)
     rb_degree_ = make_switch("rb_degree", "度", window_geometry::rb_degree);
     rb_radian_ = make_switch("rb_radian", "弧度", window_geometry::rb_radian);
     rb_gradient_ = make_switch("rb_gradient", "梯度", window_geometry::rb_gradient);
+    describe_switch_keys();
 
     angle_switches_ = new QButtonGroup(this);
     angle_switches_->setExclusive(true);
@@ -109,6 +111,7 @@ void Tfm_calc_main::build_fe_switch(QWidget* panel)
     bt_f_e_ = place(new switch_panel(QStringLiteral("F-E"), panel), "bt_f_e", window_geometry::bt_f_e);
     bt_f_e_->setFont(make_font("Segoe UI Symbol", 13));
     bt_f_e_->setAccessibleName(QStringLiteral("科学计数法"));
+    describe_switch_keys();
 }
 
 void Tfm_calc_main::build_keys(QWidget* panel)
@@ -120,12 +123,26 @@ void Tfm_calc_main::build_keys(QWidget* panel)
         auto* button = place(new calc_key(to_qstring(key.caption), panel), key.name, r.left, r.top, r.width,
                              r.height);
         button->setAccessibleName(to_qstring(key.accessible_name));
+        show_keyboard_help(*button, to_qstring(key.accessible_name), key.keyboard, key.shortcut);
         button->setFont(make_font(key.font_family, key.font_pixels, key.bold));
         button->setEnabled(key.enabled);
         if (key.key.action == key_action::bt_invClick) {
             bt_inv_ = button;
         }
         keys_.push_back(button);
+    }
+}
+
+// The switches' keyboard keys come from their table; each switch that exists by now
+// tells them.
+void Tfm_calc_main::describe_switch_keys()
+{
+    for (const switch_def& row : calculator_switches()) {
+        QWidget* control = pnl_calc_->findChild<QWidget*>(to_qstring(row.name), Qt::FindDirectChildrenOnly);
+        if (control == nullptr) continue;
+        const QString what =
+            control->accessibleName().isEmpty() ? control->property("text").toString() : control->accessibleName();
+        show_keyboard_help(*control, what, row.keyboard, row.shortcut);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "calc_key.h"
 #include "display_line.h"
 #include "entry_box.h"
+#include "key_keyboard_help.h"
 #include "qt_text.h"
 #include "stats_key_table.h"
 #include "window_parts.h"
@@ -91,6 +92,7 @@ void Tfm_calc_main::build_stats_keys(QWidget* panel)
         auto* button = place(new calc_key(to_qstring(key.caption), panel), key.name, key.left, key.top,
                              key.width, key.height);
         button->setAccessibleName(to_qstring(key.accessible_name));
+        show_keyboard_help(*button, to_qstring(key.accessible_name), key.keyboard, key.shortcut);
         button->setFont(make_font(key.font_family, key.font_pixels, key.bold));
         if (key.flat) {
             button->setFlat(true);

@@ -93,6 +93,10 @@ bool Tfm_calc_main::handle_key_press(const QKeyEvent& key)
         return true;
     }
     const char typed = typed_character(key);
+    // With Ctrl or Alt held a letter is no letter key (Alt+S is sinh, not sin); the
+    // control characters Ctrl+M and Ctrl+H still act as Return and Backspace.
+    const bool printable = typed >= ' ';
+    if (printable && (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
     return typed != '\0' && press_typed_key(typed);
 }
 

@@ -66,7 +66,9 @@ const typing_case calculator_cases[] = {
     {"parentheses", "2*(3+4)", "14", " 2 *( 3 +4)"},
     {"point_and_zero", "0.5+.25=", "0.75", ""},
     {"backspace_edits_the_entry", "123\b\b", "1", ""},
-    {"letters_and_other_signs_do_nothing", "5abc%^,e", "5", ""},
+    {"unmapped_letters_and_signs_do_nothing", "5xzk%,&?", "5", ""},
+    {"letters_name_function_keys", "2^10=", "1024", ""},
+    {"letters_work_with_shift", "30S", "0.5", " sin(30)"},
     {"equals_repeats", "2+3==", "8", ""},
 };
 
@@ -147,7 +149,7 @@ TEST_F(calculator_window, the_statistics_panel_takes_digits_point_space_return_a
     type(window, "47\b");
     EXPECT_EQ(statistics_entry(window), "4");
     // Keys the statistics panel has no use for change nothing.
-    type(window, "=+-*/()a");
+    type(window, "=+-*/()x");
     EXPECT_EQ(statistics_entry(window), "4");
     EXPECT_EQ(label_text(window, "lb_sta"), "计数=3");
     EXPECT_EQ(entry_line(window), "0") << "the calculator did not see the keys";

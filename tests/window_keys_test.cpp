@@ -3,12 +3,17 @@
 // reports reaches the window's own controls.
 
 #include "calculator_driver.h"
+#include "qt_text.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeySequence>
+#include <QRadioButton>
 #include <QTest>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -105,6 +110,83 @@ TEST_F(calculator_window, every_typed_character_presses_its_row_key)
             ASSERT_TRUE(core.press("bt_tj_7 " + std::string(row.name)));
             expect_same_statistics(window, core);
         }
+    }
+}
+
+// Presses a key with modifiers given in Qt's portable text ("Esc", "Ctrl+L").
+void press_chord(QWidget& window, std::string_view shortcut)
+{
+    const QKeySequence chord = QKeySequence::fromString(to_qstring(shortcut), QKeySequence::PortableText);
+    ASSERT_EQ(chord.count(), 1) << shortcut;
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
+    QTest::keyClick(target, chord[0].key(), chord[0].keyboardModifiers());
+}
+
+TEST_F(calculator_window, every_shortcut_presses_its_row_key)
+{
+    calculator_driver core;
+    for (const key_def& row : calculator_keys()) {
+        if (row.shortcut.empty()) continue;
+        SCOPED_TRACE(std::string(row.name) + " by " + std::string(row.shortcut));
+        type(window, '7');
+        press_chord(window, row.shortcut);
+        ASSERT_TRUE(core.press("bt_7 " + std::string(row.name)));
+        if (row.key.action == key_action::bt_tjClick) {
+            EXPECT_FALSE(window.calc_mode());
+            ASSERT_TRUE(click(window, "bt_tj_cal"));
+            ASSERT_TRUE(core.press("bt_tj_cal"));
+        }
+        expect_same_calculator(window, core);
+    }
+    for (const switch_def& row : calculator_switches()) {
+        SCOPED_TRACE(std::string(row.name));
+        type(window, '7');
+        if (!row.shortcut.empty()) press_chord(window, row.shortcut);
+        for (const char c : row.keyboard) type(window, c);
+        ASSERT_TRUE(core.press("bt_7"));
+        for (std::size_t i = 0; i < (row.shortcut.empty() ? 0U : 1U) + row.keyboard.size(); ++i) {
+            core.calc.press(row.key);
+        }
+        expect_same_calculator(window, core);
+    }
+    // The angle switches show the unit a key chose.
+    press_chord(window, "F4");
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(find_control(window, "rb_radian"))->isChecked());
+    ASSERT_TRUE(click(window, "bt_tj"));
+    ASSERT_TRUE(core.press("bt_tj"));
+    for (const stats_key_def& row : statistics_keys()) {
+        if (row.shortcut.empty()) continue;
+        SCOPED_TRACE(std::string(row.name) + " by " + std::string(row.shortcut));
+        type(window, '7');
+        press_chord(window, row.shortcut);
+        ASSERT_TRUE(core.press("bt_tj_7 " + std::string(row.name)));
+        if (row.key.action == key_action::bt_tj_calClick) {
+            EXPECT_TRUE(window.calc_mode());
+            ASSERT_TRUE(click(window, "bt_tj"));
+            ASSERT_TRUE(core.press("bt_tj"));
+        }
+        expect_same_statistics(window, core);
+    }
+}
+
+TEST_F(calculator_window, each_key_tells_its_keyboard_keys)
+{
+    const auto* sine = find_control(window, "bt_sin");
+    ASSERT_NE(sine, nullptr);
+    EXPECT_EQ(text_of(sine->toolTip()), "正弦（快捷键：S）");
+    EXPECT_EQ(text_of(sine->accessibleDescription()), "快捷键：S");
+    EXPECT_EQ(text_of(find_control(window, "bt_eq")->accessibleDescription()), "快捷键：Enter、=、空格");
+    EXPECT_EQ(text_of(find_control(window, "bt_mc")->accessibleDescription()), "快捷键：Ctrl+L");
+    EXPECT_EQ(text_of(find_control(window, "rb_gradient")->accessibleDescription()), "快捷键：F5");
+    EXPECT_EQ(text_of(find_control(window, "bt_f_e")->accessibleDescription()), "快捷键：V");
+    EXPECT_TRUE(find_control(window, "bt_nouse")->toolTip().isEmpty()) << "% has no key";
+    // Every working key of both panels has one.
+    for (const key_def& row : calculator_keys()) {
+        if (!row.enabled) continue;
+        EXPECT_FALSE(find_control(window, row.name)->accessibleDescription().isEmpty()) << row.name;
+    }
+    for (const stats_key_def& row : statistics_keys()) {
+        EXPECT_FALSE(find_control(window, row.name)->accessibleDescription().isEmpty()) << row.name;
     }
 }
 

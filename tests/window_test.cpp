@@ -128,15 +128,19 @@ TEST(key_table, keyboard_characters_name_their_keys)
         {'8', "bt_8"},     {'9', "bt_9"},     {'+', "bt_plus"},      {'-', "bt_minus"},
         {'*', "bt_multi"}, {'/', "bt_div"},   {'(', "bt_left_cal"},  {')', "bt_right_cal"},
         {'.', "bt_dot"},   {'=', "bt_eq"},    {' ', "bt_eq"},        {'\r', "bt_eq"},
-        {'\b', "bt_backspace"},
+        {'\b', "bt_backspace"},  {'^', "bt_sqr_y"},     {'!', "bt_n_plus"},  {'@', "bt_sqrt"},
+        {'q', "bt_sqr"},         {'r', "bt_div_x"},     {'s', "bt_sin"},     {'S', "bt_sin"},
+        {'c', "bt_cos"},         {'t', "bt_tan"},       {'n', "bt_ln"},      {'l', "bt_log"},
+        {'p', "bt_pi"},          {'m', "bt_mod"},       {'e', "bt_exp"},     {'i', "bt_inv"},
     };
     for (const typed_key& row : typed_keys) {
         const key_def* key = find_key_for_character(row.typed);
         ASSERT_NE(key, nullptr) << "character " << static_cast<int>(row.typed);
         EXPECT_EQ(key->name, row.name) << "character " << static_cast<int>(row.typed);
     }
-    // No other character acts: not the letters, "%", "^", ",", Escape or NUL.
-    for (const char typed : {'e', 'E', 'x', '%', '^', ',', '\x1b', '\0', '\n'}) {
+    // No other character acts: not the letters without a key, "%" (a user typing it
+    // expects percent), ",", Escape (a key, not a character here) or NUL.
+    for (const char typed : {'x', 'X', 'z', '%', ',', '\x1b', '\0', '\n'}) {
         EXPECT_EQ(find_key_for_character(typed), nullptr) << "character " << static_cast<int>(typed);
     }
 }

@@ -107,6 +107,15 @@ constexpr key_def disabled(key_def k)
     return k;
 }
 
+// A key's keyboard: the characters that type it and a key with modifiers, in Qt's
+// portable text. Letters come in both cases, so that Shift makes no difference.
+constexpr key_def with_keys(key_def k, std::string_view keyboard, std::string_view shortcut = {})
+{
+    if (!keyboard.empty()) k.keyboard = keyboard;
+    k.shortcut = shortcut;
+    return k;
+}
+
 using enum key_action;
 
 constexpr keypad_key press(key_action action)
@@ -117,53 +126,53 @@ constexpr keypad_key press(key_action action)
 // Row by row, left to right. Row 0, columns 0-4 hold the angle switches and row 5,
 // column 0 the F-E switch; those are not keys.
 constexpr std::array keys{
-    key("bt_mc", "MC", "记忆清除", symbol_13, 5, 0, press(bt_mcClick)),
-    key("bt_mr", "MR", "记忆读取", symbol_13, 6, 0, press(bt_mrClick)),
-    key("bt_ms", "MS", "存储", symbol_13, 7, 0, press(bt_msClick)),
-    key("bt_m_inc", "M+", "记忆加", symbol_13, 8, 0, press(bt_m_incClick)),
-    key("bt_m_dec", "M-", "记忆减", symbol_13, 9, 0, press(bt_m_decClick)),
+    with_keys(key("bt_mc", "MC", "记忆清除", symbol_13, 5, 0, press(bt_mcClick)), {}, "Ctrl+L"),
+    with_keys(key("bt_mr", "MR", "记忆读取", symbol_13, 6, 0, press(bt_mrClick)), {}, "Ctrl+R"),
+    with_keys(key("bt_ms", "MS", "存储", symbol_13, 7, 0, press(bt_msClick)), {}, "Ctrl+Shift+M"),
+    with_keys(key("bt_m_inc", "M+", "记忆加", symbol_13, 8, 0, press(bt_m_incClick)), {}, "Ctrl+P"),
+    with_keys(key("bt_m_dec", "M-", "记忆减", symbol_13, 9, 0, press(bt_m_decClick)), {}, "Ctrl+Shift+P"),
 
-    key("bt_tj", "统计", "统计", song_12, 0, 1, press(bt_tjClick)),
-    key("bt_inv", "Inv", "反函数", symbol_13, 1, 1, press(bt_invClick)),
-    inv_key("bt_ln", symbol_13, 2, 1, {"ln", "自然对数", 0, "ln"}, {"eˣ", "e的乘方", pt10, "powe"}),
+    with_keys(key("bt_tj", "统计", "统计", song_12, 0, 1, press(bt_tjClick)), {}, "F6"),
+    with_keys(key("bt_inv", "Inv", "反函数", symbol_13, 1, 1, press(bt_invClick)), "iI"),
+    with_keys(inv_key("bt_ln", symbol_13, 2, 1, {"ln", "自然对数", 0, "ln"}, {"eˣ", "e的乘方", pt10, "powe"}), "nN"),
     key("bt_left_cal", "(", "左括号", symbol_16, 3, 1, press(bt_left_calClick), "("),
     key("bt_right_cal", ")", "右括号", symbol_16, 4, 1, press(bt_right_calClick), ")"),
     key("bt_backspace", "←", "退格", consolas_20_bold, 5, 1, press(bt_backspaceClick), "\b"),
-    key("bt_ce", "CE", "清除输入", symbol_13, 6, 1, press(bt_ceClick)),
-    key("bt_c", "C", "全部清除", symbol_13, 7, 1, press(bt_cClick)),
-    key("bt_negtive", "±", "正负号", symbol_19, 8, 1, press(bt_negtiveClick)),
-    function("bt_sqrt", "√", "平方根", symbol_16, 9, 1, bt_sqrtClick, "sqrt"),
+    with_keys(key("bt_ce", "CE", "清除输入", symbol_13, 6, 1, press(bt_ceClick)), {}, "Del"),
+    with_keys(key("bt_c", "C", "全部清除", symbol_13, 7, 1, press(bt_cClick)), {}, "Esc"),
+    with_keys(key("bt_negtive", "±", "正负号", symbol_19, 8, 1, press(bt_negtiveClick)), {}, "F9"),
+    with_keys(function("bt_sqrt", "√", "平方根", symbol_16, 9, 1, bt_sqrtClick, "sqrt"), "@"),
 
-    inv_key("bt_int", symbol_13, 0, 2, {"Int", "取整", 0, "int"}, {"Frac", "取小数部分", pt8, "frac"}),
-    inv_key("bt_sinh", symbol_13, 1, 2, {"sinh", "双曲正弦", 0, "sinh"},
-            {"sinh⁻¹", "反双曲正弦", inv_hyperbolic_pixels, "asinh"}),
-    inv_key("bt_sin", symbol_13, 2, 2, {"sin", "正弦", 0, "sin"}, {"sin⁻¹", "反正弦", pt8, "asin"}),
-    function("bt_sqr", "𝑥²", "平方", symbol_16, 3, 2, bt_sqrClick, "sqr"),
-    function("bt_n_plus", "n!", "阶乘", symbol_16, 4, 2, bt_n_plusClick, "fact"),
+    with_keys(inv_key("bt_int", symbol_13, 0, 2, {"Int", "取整", 0, "int"}, {"Frac", "取小数部分", pt8, "frac"}), ";"),
+    with_keys(inv_key("bt_sinh", symbol_13, 1, 2, {"sinh", "双曲正弦", 0, "sinh"},
+            {"sinh⁻¹", "反双曲正弦", inv_hyperbolic_pixels, "asinh"}), {}, "Alt+S"),
+    with_keys(inv_key("bt_sin", symbol_13, 2, 2, {"sin", "正弦", 0, "sin"}, {"sin⁻¹", "反正弦", pt8, "asin"}), "sS"),
+    with_keys(function("bt_sqr", "𝑥²", "平方", symbol_16, 3, 2, bt_sqrClick, "sqr"), "qQ"),
+    with_keys(function("bt_n_plus", "n!", "阶乘", symbol_16, 4, 2, bt_n_plusClick, "fact"), "!"),
     digit("bt_7", "7", "七", 5, 2, 7),
     digit("bt_8", "8", "八", 6, 2, 8),
     digit("bt_9", "9", "九", 7, 2, 9),
     operator_key("bt_div", "÷", "除", symbol_19, 8, 2, '/', "/"),
     disabled(key("bt_nouse", "%", "百分号", symbol_16, 9, 2, press(none))),
 
-    inv_key("bt_dms", symbol_13, 0, 3, {"dms", "度分秒", 0, "dms"}, {"deg", "十进制度数", pt10, "deg"}),
-    inv_key("bt_cosh", symbol_13, 1, 3, {"cosh", "双曲余弦", 0, "cosh"},
-            {"cosh⁻¹", "反双曲余弦", inv_hyperbolic_pixels, "acosh"}),
-    inv_key("bt_cos", symbol_13, 2, 3, {"cos", "余弦", 0, "cos"}, {"cos⁻¹", "反余弦", pt8, "acos"}),
-    operator_key("bt_sqr_y", "𝑥ʸ", "乘方", symbol_16, 3, 3, '^'),
-    operator_key("bt_sqrt_y", "ʸ√𝑥", "开方", symbol_16, 4, 3, '#'),
+    with_keys(inv_key("bt_dms", symbol_13, 0, 3, {"dms", "度分秒", 0, "dms"}, {"deg", "十进制度数", pt10, "deg"}), "dD"),
+    with_keys(inv_key("bt_cosh", symbol_13, 1, 3, {"cosh", "双曲余弦", 0, "cosh"},
+            {"cosh⁻¹", "反双曲余弦", inv_hyperbolic_pixels, "acosh"}), {}, "Alt+C"),
+    with_keys(inv_key("bt_cos", symbol_13, 2, 3, {"cos", "余弦", 0, "cos"}, {"cos⁻¹", "反余弦", pt8, "acos"}), "cC"),
+    with_keys(operator_key("bt_sqr_y", "𝑥ʸ", "乘方", symbol_16, 3, 3, '^'), "^"),
+    with_keys(operator_key("bt_sqrt_y", "ʸ√𝑥", "开方", symbol_16, 4, 3, '#'), "yY"),
     digit("bt_4", "4", "四", 5, 3, 4),
     digit("bt_5", "5", "五", 6, 3, 5),
     digit("bt_6", "6", "六", 7, 3, 6),
     operator_key("bt_multi", "×", "乘", symbol_19, 8, 3, '*', "*"),
-    key("bt_div_x", "1/x", "倒数", symbol_16, 9, 3, press(bt_div_xClick)),
+    with_keys(key("bt_div_x", "1/x", "倒数", symbol_16, 9, 3, press(bt_div_xClick)), "rR"),
 
-    inv_key("bt_pi", song_16, 0, 4, {"π", "圆周率", 0, name_pi}, {"2*π", "两倍圆周率", pt8, name_two_pi}),
-    inv_key("bt_tanh", symbol_13, 1, 4, {"tanh", "双曲正切", 0, "tanh"},
-            {"tanh⁻¹", "反双曲正切", inv_hyperbolic_pixels, "atanh"}),
-    inv_key("bt_tan", symbol_13, 2, 4, {"tan", "正切", 0, "tan"}, {"tan⁻¹", "反正切", pt8, "atan"}),
-    function("bt_sqr_3", "𝑥³", "立方", symbol_16, 3, 4, bt_sqr_3Click, "cube"),
-    function("TntButton3", "∛𝑥", "立方根", symbol_16, 4, 4, bt_sqrt_3Click, "cuberoot"),
+    with_keys(inv_key("bt_pi", song_16, 0, 4, {"π", "圆周率", 0, name_pi}, {"2*π", "两倍圆周率", pt8, name_two_pi}), "pP"),
+    with_keys(inv_key("bt_tanh", symbol_13, 1, 4, {"tanh", "双曲正切", 0, "tanh"},
+            {"tanh⁻¹", "反双曲正切", inv_hyperbolic_pixels, "atanh"}), {}, "Alt+T"),
+    with_keys(inv_key("bt_tan", symbol_13, 2, 4, {"tan", "正切", 0, "tan"}, {"tan⁻¹", "反正切", pt8, "atan"}), "tT"),
+    with_keys(function("bt_sqr_3", "𝑥³", "立方", symbol_16, 3, 4, bt_sqr_3Click, "cube"), "#"),
+    with_keys(function("TntButton3", "∛𝑥", "立方根", symbol_16, 4, 4, bt_sqrt_3Click, "cuberoot"), "bB"),
     digit("bt_1", "1", "一", 5, 4, 1),
     digit("bt_2", "2", "二", 6, 4, 2),
     digit("bt_3", "3", "三", 7, 4, 3),
@@ -171,10 +180,10 @@ constexpr std::array keys{
     // Return, the blank and "=" all mean "=".
     spanning(key("bt_eq", "=", "等于", arial_24, 9, 4, press(bt_eqClick), "= \r"), 1, 2),
 
-    key("bt_exp", "Exp", "指数", symbol_13, 1, 5, press(bt_expClick)),
-    operator_key("bt_mod", "Mod", "取模", symbol_11, 2, 5, '%'),
-    function("bt_log", "log", "常用对数", symbol_13, 3, 5, bt_logClick, "log"),
-    function("bt_10x", "10ˣ", "十的乘方", symbol_16, 4, 5, bt_10_xClick, "powten"),
+    with_keys(key("bt_exp", "Exp", "指数", symbol_13, 1, 5, press(bt_expClick)), "eE"),
+    with_keys(operator_key("bt_mod", "Mod", "取模", symbol_11, 2, 5, '%'), "mM"),
+    with_keys(function("bt_log", "log", "常用对数", symbol_13, 3, 5, bt_logClick, "log"), "lL"),
+    with_keys(function("bt_10x", "10ˣ", "十的乘方", symbol_16, 4, 5, bt_10_xClick, "powten"), "gG"),
     spanning(digit("bt_0", "0", "零", 5, 5, 0), 2, 1),
     key("bt_dot", ".", "小数点", courier_19_bold, 7, 5, press(bt_dotClick), "."),
     operator_key("bt_plus", "+", "加", symbol_19, 8, 5, '+', "+"),

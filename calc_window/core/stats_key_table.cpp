@@ -63,6 +63,15 @@ constexpr stats_key_def digit(std::string_view name, key_face face, key_place pl
     return k;
 }
 
+// A key's keyboard: the characters that type it and a key with modifiers, in Qt's
+// portable text. Letters come in both cases, so that Shift makes no difference.
+constexpr stats_key_def with_keys(stats_key_def k, std::string_view keyboard, std::string_view shortcut = {})
+{
+    if (!keyboard.empty()) k.keyboard = keyboard;
+    k.shortcut = shortcut;
+    return k;
+}
+
 using enum key_action;
 constexpr auto push = key_kind::push;
 constexpr auto flat = key_kind::flat;
@@ -71,38 +80,38 @@ constexpr auto flat = key_kind::flat;
 // the bar, the mathematical italic x, and sub- and superscript digits.
 constexpr std::array keys{
     key("btnBack", {"←", "退格"}, consolas_20_bold, {238, 99}, flat, btnBackClick, "\b"),
-    key("btn2", {"CAD", "清除数据"}, symbol_13, {284, 99}, flat, btn2Click),
-    key("btn3", {"C", "清除"}, symbol_13, {330, 99}, flat, btn3Click),
-    key("bt_tj_cal", {"计算器", "计算器"}, song_15, {376, 99, 86}, flat, bt_tj_calClick),
+    with_keys(key("btn2", {"CAD", "清除数据"}, symbol_13, {284, 99}, flat, btn2Click), {}, "Ctrl+Shift+Del"),
+    with_keys(key("btn3", {"C", "清除"}, symbol_13, {330, 99}, flat, btn3Click), {}, "Esc"),
+    with_keys(key("bt_tj_cal", {"计算器", "计算器"}, song_15, {376, 99, 86}, flat, bt_tj_calClick), {}, "F6"),
 
-    key("bt_mc_sta", {"MC", "记忆清除"}, symbol_13, {238, 61}, push, bt_mc_staClick),
-    key("bt_mr_sta", {"MR", "记忆读取"}, symbol_13, {284, 61}, push, bt_mr_staClick),
-    key("bt_ms_sta", {"MS", "存储"}, symbol_13, {330, 61}, push, bt_ms_staClick),
-    key("bt_m_plus_sta", {"M+", "记忆加"}, symbol_13, {376, 61}, push, bt_m_plus_staClick),
-    key("bt_m_minus_sta", {"M-", "记忆减"}, symbol_13, {422, 61}, push, bt_m_minus_staClick),
+    with_keys(key("bt_mc_sta", {"MC", "记忆清除"}, symbol_13, {238, 61}, push, bt_mc_staClick), {}, "Ctrl+L"),
+    with_keys(key("bt_mr_sta", {"MR", "记忆读取"}, symbol_13, {284, 61}, push, bt_mr_staClick), {}, "Ctrl+R"),
+    with_keys(key("bt_ms_sta", {"MS", "存储"}, symbol_13, {330, 61}, push, bt_ms_staClick), {}, "Ctrl+Shift+M"),
+    with_keys(key("bt_m_plus_sta", {"M+", "记忆加"}, symbol_13, {376, 61}, push, bt_m_plus_staClick), {}, "Ctrl+P"),
+    with_keys(key("bt_m_minus_sta", {"M-", "记忆减"}, symbol_13, {422, 61}, push, bt_m_minus_staClick), {}, "Ctrl+Shift+P"),
 
     digit("bt_tj_7", {"7", "七"}, {238, 137}, 7),
     digit("bt_tj_8", {"8", "八"}, {284, 137}, 8),
     digit("bt_tj_9", {"9", "九"}, {330, 137}, 9),
-    key("btnSub", {"x̄", "平均值"}, symbol_16, {376, 137}, push, btnSubClick),
+    with_keys(key("btnSub", {"x̄", "平均值"}, symbol_16, {376, 137}, push, btnSubClick), "aA"),
     // The mean of the squares, not its root: "平方平均值" would name the root mean square.
-    key("btn5", {"x̄²", "平方的平均值"}, symbol_16, {422, 137}, push, btn5Click),
+    with_keys(key("btn5", {"x̄²", "平方的平均值"}, symbol_16, {422, 137}, push, btn5Click), "qQ"),
 
     digit("bt_tj_4", {"4", "四"}, {238, 175}, 4),
     digit("bt_tj_5", {"5", "五"}, {284, 175}, 5),
     digit("bt_tj_6", {"6", "六"}, {330, 175}, 6),
-    key("btnMul", {"∑𝑥", "总和"}, symbol_13, {376, 175}, push, btnMulClick),
-    key("btn6", {"∑𝑥²", "平方和"}, symbol_13, {422, 175}, push, btn6Click),
+    with_keys(key("btnMul", {"∑𝑥", "总和"}, symbol_13, {376, 175}, push, btnMulClick), "sS"),
+    with_keys(key("btn6", {"∑𝑥²", "平方和"}, symbol_13, {422, 175}, push, btn6Click), "wW"),
 
     digit("bt_tj_1", {"1", "一"}, {238, 213}, 1),
     digit("bt_tj_2", {"2", "二"}, {284, 213}, 2),
     digit("bt_tj_3", {"3", "三"}, {330, 213}, 3),
-    key("btnDivide", {"σₙ", "总体标准差"}, symbol_16, {376, 213}, push, btnDivideClick),
-    key("btn7", {"σₙ₋₁", "样本标准差"}, symbol_16, {422, 213}, push, btn7Click),
+    with_keys(key("btnDivide", {"σₙ", "总体标准差"}, symbol_16, {376, 213}, push, btnDivideClick), "dD"),
+    with_keys(key("btn7", {"σₙ₋₁", "样本标准差"}, symbol_16, {422, 213}, push, btn7Click), "nN"),
 
     digit("bt_tj_0", {"0", "零"}, {238, 251, 86}, 0),
     key("bt_dot_tj", {".", "小数点"}, courier_19_bold, {330, 251}, push, bt_dot_tjClick, "."),
-    key("btnEqual", {"±", "正负号"}, symbol_16, {376, 251}, flat, btnEqualClick),
+    with_keys(key("btnEqual", {"±", "正负号"}, symbol_16, {376, 251}, flat, btnEqualClick), {}, "F9"),
     // Return and the blank both add the entry to the list.
     key("bt_tj_add", {"Add", "添加"}, symbol_13, {422, 251}, flat, bt_tj_addClick, " \r"),
 };
