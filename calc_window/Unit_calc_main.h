@@ -114,6 +114,7 @@ private:
     void copy_selected_history_rows();
     void recall_selected_history_row();
     void write_history_to_notepad();
+    void paste_clipboard();
 
     // The notepad kept (window_notepad.cpp).
     [[nodiscard]] QString choose_save_file();

@@ -81,6 +81,7 @@ void Tfm_calc_main::connect_history()
     connect(mn_note_, &QAction::triggered, this, [this] { mn_noteClick(); });
     connect(mn_copoy_, &QAction::triggered, this, [this] { copy_result(); });
     connect(mn_clear_, &QAction::triggered, this, [this] { calculator_->clear_history(); });
+    connect(mn_paste_, &QAction::triggered, this, [this] { paste_clipboard(); });
     connect(mn_tape_, &QAction::triggered, this, [this] { write_history_to_notepad(); });
     connect(mn_save_, &QAction::triggered, this, [this] { save_notepad(); });
 
@@ -182,4 +183,9 @@ void Tfm_calc_main::remove_oldest_history_row()
 void Tfm_calc_main::clear_history_rows()
 {
     sg_his_->setRowCount(0);
+}
+
+void Tfm_calc_main::paste_clipboard()
+{
+    calculator_->paste(QGuiApplication::clipboard()->text().toStdString());
 }

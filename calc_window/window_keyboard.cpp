@@ -78,6 +78,10 @@ bool Tfm_calc_main::handle_key_press(const QKeyEvent& key)
         }
         return true;
     }
+    if (key.matches(QKeySequence::Paste) || is_chord(chord, Qt::SHIFT | Qt::Key_Insert)) {
+        paste_clipboard();
+        return true;
+    }
     if (sg_his_->hasFocus() && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)) {
         recall_selected_history_row();
         return true;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -146,6 +147,98 @@ TEST(data_list, removing_an_item_updates_the_list_the_count_and_the_statistics)
     EXPECT_EQ(calc.display.stats_entry, "3");
     calc.calc.remove_list_item(5);  // no such item: nothing changes
     EXPECT_EQ(calc.display.items.size(), 2U);
+}
+
+}  // namespace
+
+namespace {
+
+struct paste_case {
+    std::string_view name;
+    std::string_view before;  // keys pressed first
+    std::string_view text;
+    std::string_view entry;
+    std::string_view expression;
+    bool noticed;  // a notice said why nothing changed or where it stopped
+};
+
+const paste_case paste_cases[] = {
+    {"number_in_the_keypads_form", "", " 1.5E3 ", "1.5e+3", "", false},
+    {"negative_number_with_negative_exponent", "", "-2.5e-7", "-2.5e-7", "", false},
+    {"number_replaces_a_number_being_typed", "bt_1 bt_2", "7", "7", "", false},
+    {"number_after_an_operator", "bt_2 bt_plus", "40", "40", " 2 +", false},
+    {"expression_with_equals", "", "12+3*2=", "18", "", false},
+    {"expression_shows_as_typed", "", "(1+2)*3", "3", "( 1 +2) *", false},
+    {"typographic_operators", "", "6×7−2=", "40", "", false},
+    {"power_between_plain_operands", "", "2^10=", "1024", "", false},
+    {"sign_after_an_operator_is_refused", "bt_5", "2*-3", "5", "", true},
+    {"power_after_a_product_is_refused", "bt_5", "2*3^2", "5", "", true},
+    {"letters_are_refused", "bt_5", "2+x", "5", "", true},
+    {"empty_text_is_refused", "bt_5", "", "5", "", true},
+    {"a_failing_key_stops_the_paste", "", "1/0+5=", "除数不能为零...", " 1 /", true},
+};
+
+void PrintTo(const paste_case& row, std::ostream* os)
+{
+    *os << row.name << " [" << row.text << "]";
+}
+
+class calculator_paste_sequence : public testing::TestWithParam<paste_case> {};
+
+TEST_P(calculator_paste_sequence, enters_the_text_or_says_why_not)
+{
+    const paste_case& row = GetParam();
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press(row.before));
+    calc.calc.paste(row.text);
+    EXPECT_EQ(calc.display.input, row.entry);
+    EXPECT_EQ(calc.display.expr, row.expression);
+    EXPECT_EQ(!calc.display.notices.empty(), row.noticed);
+}
+
+INSTANTIATE_TEST_SUITE_P(paste, calculator_paste_sequence, testing::ValuesIn(paste_cases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(paste, a_text_over_254_characters_changes_nothing)
+{
+    calculator_driver calc;
+    calc.calc.paste(std::string(255, '1'));
+    EXPECT_EQ(calc.display.input, "0");
+    ASSERT_EQ(calc.display.notices.size(), 1U);
+}
+
+TEST(paste, a_pasted_calculation_goes_into_the_history)
+{
+    calculator_driver calc;
+    calc.calc.paste("2*(3+4)=");
+    EXPECT_EQ(calc.display.history, (std::vector<std::string>{"2 *( 3 +4) = 14"}));
+}
+
+TEST(paste, the_statistics_panel_adds_every_number_and_counts_what_it_skipped)
+{
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press("bt_tj bt_tj_9 bt_tj_add"));
+    calc.calc.paste("12\n3.5\r\n\tn/a\n-4; 1e3,x\n");
+    EXPECT_EQ(calc.display.items, (std::vector<std::string>{"9", "12", "3.5", "-4", "1e+3"}));
+    EXPECT_EQ(calc.display.count, "计数=5");
+    ASSERT_EQ(calc.display.notices.size(), 1U);
+    EXPECT_NE(calc.display.notices[0].find("4"), std::string::npos) << calc.display.notices[0];
+    EXPECT_NE(calc.display.notices[0].find("2"), std::string::npos) << calc.display.notices[0];
+    ASSERT_TRUE(calc.press("btnMul"));
+    EXPECT_EQ(calc.display.stats_entry, "1020.5");
+}
+
+TEST(paste, a_column_of_many_numbers_arrives_in_one_step)
+{
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press("bt_tj"));
+    std::string column;
+    for (int i = 1; i <= 1000; ++i) column += std::to_string(i) + "\n";
+    calc.calc.paste(column);
+    EXPECT_EQ(calc.display.items.size(), 1000U);
+    EXPECT_EQ(calc.display.count, "计数=1000");
+    ASSERT_TRUE(calc.press("btnMul"));
+    EXPECT_EQ(calc.display.stats_entry, "500500");
 }
 
 }  // namespace

@@ -203,6 +203,57 @@ TEST_F(calculator_window, the_menu_key_and_shift_f10_open_the_menu)
     menu->close();
 }
 
+// ---- Paste from the clipboard
+
+TEST_F(calculator_window, ctrl_v_pastes_a_number_as_if_typed)
+{
+    set_clipboard_text("  6.02E23\n");
+    QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(entry_line(window), "6.02e+23");
+    EXPECT_TRUE(window.last_notice().isEmpty());
+    ASSERT_TRUE(click_keys(window, "bt_multi bt_2 bt_eq"));
+    EXPECT_EQ(entry_line(window), "1.204e+24");
+}
+
+TEST_F(calculator_window, shift_insert_pastes_an_expression_key_by_key)
+{
+    set_clipboard_text("(1+2)*3=");
+    QTest::keyClick(&window, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(entry_line(window), "9");
+    ASSERT_EQ(history_grid(window)->rowCount(), 1);
+}
+
+TEST_F(calculator_window, a_refused_paste_changes_nothing_and_says_why)
+{
+    ASSERT_TRUE(click_keys(window, "bt_4 bt_plus bt_5"));
+    set_clipboard_text("2*-3");
+    menu_item(window, "mn_paste")->trigger();
+    EXPECT_EQ(entry_line(window), "5");
+    EXPECT_EQ(expression_line(window), " 4 +");
+    EXPECT_FALSE(window.last_notice().isEmpty());
+}
+
+TEST_F(calculator_window, a_column_pasted_on_the_statistics_panel_is_added_in_one_step)
+{
+    ASSERT_TRUE(click(window, "bt_tj"));
+    set_clipboard_text("1.5\n2.5\nTotal\n3\n");
+    QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(stats_items(window), (std::vector<std::string>{"1.5", "2.5", "3"}));
+    EXPECT_EQ(stats_count(window), "计数=3");
+    EXPECT_FALSE(window.last_notice().isEmpty());
+    EXPECT_EQ(entry_line(window), "0") << "the calculator panel is untouched";
+}
+
+TEST_F(calculator_window, the_notepad_keeps_its_own_paste)
+{
+    QPlainTextEdit* note = notepad(window);
+    note->setFocus();
+    set_clipboard_text("12+3");
+    QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text_of(note->toPlainText()), "12+3");
+    EXPECT_EQ(entry_line(window), "0");
+}
+
 // ---- The notepad kept
 
 class notepad_window : public calculator_window {

@@ -1,6 +1,9 @@
 #include "calculator.h"
 
+#include "paste_plan.h"
 #include "statistics.h"
+
+#include <string>
 
 calculator::calculator(cad_cal::Engine& engine, calculator_display& display)
     : engine_(engine), display_(display), keypad_(engine, display), stats_keypad_(display)
@@ -81,6 +84,51 @@ void calculator::copy_history(std::span<const std::size_t> rows)
 {
     if (rows.empty()) return;
     display_.copy_to_clipboard(history_.lines(rows));
+}
+
+void calculator::paste(std::string_view text)
+{
+    if (calc_mode()) {
+        paste_on_calculator(text);
+    } else {
+        paste_on_statistics(text);
+    }
+}
+
+// The entry shows a message instead of a number: an engine failure, the overflow text.
+bool calculator::entry_failed() const
+{
+    try {
+        static_cast<void>(cad_cal::text_to_number(keypad_.input_text()));
+        return false;
+    } catch (const cad_cal::conversion_error&) {
+        return true;
+    }
+}
+
+void calculator::paste_on_calculator(std::string_view text)
+{
+    const calculator_paste plan = plan_calculator_paste(text);
+    if (plan.what == calculator_paste::kind::refused) {
+        display_.show_notice(plan.reason);
+        return;
+    }
+    for (std::size_t i = 0; i < plan.keys.size(); ++i) {
+        press(plan.keys[i]);
+        if (entry_failed()) {
+            display_.show_notice("粘贴在第 " + std::to_string(i + 1) + " 个键处停止：" + keypad_.input_text());
+            return;
+        }
+    }
+}
+
+void calculator::paste_on_statistics(std::string_view text)
+{
+    const statistics_paste plan = plan_statistics_paste(text);
+    for (const std::string& number : plan.numbers) stats_keypad_.add_text(number);
+    // Typing went on here: a number begun on the calculator panel is over.
+    if (!plan.numbers.empty()) keypad_.end_typing();
+    display_.show_notice(statistics_paste_notice(plan));
 }
 
 void calculator::remove_list_item(std::size_t index)

@@ -51,6 +51,12 @@ public:
     void copy();
     void copy_history(std::span<const std::size_t> rows);
 
+    // Paste: on the calculator panel a number becomes the entry as if typed and an
+    // arithmetic text is entered key by key, stopping at the first key that fails; on
+    // the statistics panel every number of the text is added. A notice says why a text
+    // was refused, where a paste stopped, or how many numbers were added.
+    void paste(std::string_view text);
+
     // Delete on the statistics panel's list: the item goes, the count follows.
     void remove_list_item(std::size_t index);
 
@@ -69,6 +75,9 @@ private:
     void bring_to_front(panel front);
     void show_exception_box(const std::exception& error);
     void record_equation();
+    void paste_on_calculator(std::string_view text);
+    void paste_on_statistics(std::string_view text);
+    [[nodiscard]] bool entry_failed() const;
 
     cad_cal::Engine& engine_;
     calculator_display& display_;
