@@ -84,6 +84,12 @@ const memory_case calculator_cases[] = {
     {"adding_back_to_zero_keeps_the_marks", "bt_5 bt_ms bt_5 bt_negtive bt_m_inc bt_7 bt_mr", "0", "0", "M"},
     {"near_zero_rest_clears_the_register", near_zero_keys, "7", "0", " "},
     {"rest_of_two_e_minus_eleven_stays", small_rest_keys, "0.99999999998", "0", "M"},
+    // M- that leaves an empty register below the near-zero bound still shows the marks.
+    {"minus_of_a_point_from_start_up_shows_blank_marks", "bt_dot bt_m_dec", "0.", "0", " "},
+    {"minus_of_a_tiny_number_shows_blank_marks", "bt_1 bt_exp bt_2 bt_0 bt_negtive bt_m_dec", "1e-20", "0", " "},
+    // A value shown as 0 is stored as its value.
+    {"store_of_a_small_result", "bt_1 bt_exp bt_2 bt_0 bt_negtive bt_plus bt_ms bt_c bt_mr bt_f_e", "1e-020", "0",
+     "M"},
 };
 
 INSTANTIATE_TEST_SUITE_P(calculator, memory_sequence, testing::ValuesIn(calculator_cases), row_name);
@@ -99,6 +105,7 @@ const memory_case shared_cases[] = {
     {"statistics_plus_and_minus", "bt_tj bt_tj_5 bt_ms_sta bt_tj_3 bt_m_plus_sta bt_tj_1 bt_m_minus_sta bt_mr_sta",
      "0", "7", "M"},
     {"statistics_subtracting_to_zero_clears", "bt_tj bt_tj_5 bt_ms_sta bt_m_minus_sta", "0", "5", " "},
+    {"statistics_minus_of_a_point_shows_blank_marks", "bt_tj bt_dot_tj bt_m_minus_sta", "0", "0.", " "},
     {"statistics_store_of_plain_zero_does_nothing", "bt_tj bt_ms_sta bt_m_plus_sta", "0", "0", untouched},
     {"statistics_clear_memory_clears_both_marks", "bt_5 bt_ms bt_tj bt_mc_sta bt_tj_cal bt_7 bt_mr", "7", "0", " "},
     {"calculator_clear_memory_clears_both_marks", "bt_tj bt_tj_5 bt_ms_sta bt_tj_cal bt_mc bt_tj bt_tj_8 bt_mr_sta",
@@ -137,19 +144,30 @@ TEST_F(calculator_window, statistics_memory_keys_reject_the_prompt_with_a_box_ti
     EXPECT_EQ(stats_entry(window), "5");
 }
 
-TEST_F(calculator_window, calculator_memory_key_on_a_message_shows_a_box_titled_calculator)
+TEST_F(calculator_window, calculator_memory_key_on_a_lone_minus_shows_a_box_titled_calculator)
 {
-    ASSERT_TRUE(click_keys(window, "bt_0 bt_log"));
-    ASSERT_EQ(entry_line(window), "无效输入...");
+    ASSERT_TRUE(click_keys(window, "bt_5 bt_negtive bt_backspace"));
+    ASSERT_EQ(entry_line(window), "-");
     ASSERT_TRUE(click(window, "bt_m_inc"));
     const std::vector<window_test::box_record> boxes = watchdog.take_boxes();
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].title, "计算器");
-    EXPECT_EQ(boxes[0].text, "'无效输入...' is not a valid floating point value.");
+    EXPECT_EQ(boxes[0].text, "'-' is not a valid floating point value.");
     EXPECT_EQ(label_text(window, "lb_mem"), "") << "nothing changed";
     EXPECT_EQ(label_text(window, "lb_m_sta"), " ");
     ASSERT_TRUE(click(window, "bt_mr"));
-    EXPECT_EQ(entry_line(window), "无效输入...") << "the register is still empty";
+    EXPECT_EQ(entry_line(window), "-") << "the register is still empty";
+}
+
+TEST_F(calculator_window, calculator_memory_keys_ignore_a_failure_text_without_a_box)
+{
+    ASSERT_TRUE(click_keys(window, "bt_0 bt_log"));
+    ASSERT_EQ(entry_line(window), "无效输入...");
+    ASSERT_TRUE(click_keys(window, "bt_ms bt_m_inc bt_m_dec"));
+    EXPECT_TRUE(watchdog.empty()) << watchdog.describe();
+    EXPECT_EQ(entry_line(window), "无效输入...");
+    EXPECT_EQ(label_text(window, "lb_mem"), "") << "nothing changed";
+    EXPECT_EQ(label_text(window, "lb_m_sta"), " ");
 }
 
 }  // namespace

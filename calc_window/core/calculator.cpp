@@ -147,28 +147,26 @@ void calculator::statistics_key(const keypad_key& key)
 void calculator::memory_key(const keypad_key& key)
 {
     using enum key_action;
-    const bool was_marked = memory_.marked();
+    bool acted = false;
     switch (key.action) {
-    case bt_mcClick: keypad_.mc_key(memory_); break;
-    case bt_mc_staClick: stats_keypad_.mc_key(memory_); break;
+    case bt_mcClick: keypad_.mc_key(memory_); acted = true; break;
+    case bt_mc_staClick: stats_keypad_.mc_key(memory_); acted = true; break;
     case bt_mrClick: keypad_.mr_key(memory_); return;
     // The statistics panel recalls in the calculator's F-E form.
     case bt_mr_staClick: stats_keypad_.mr_key(memory_, keypad_.fe_mode()); return;
-    case bt_msClick: keypad_.ms_key(memory_); break;
-    case bt_ms_staClick: stats_keypad_.ms_key(memory_); break;
-    case bt_m_incClick: keypad_.m_plus_key(memory_); break;
-    case bt_m_plus_staClick: stats_keypad_.m_plus_key(memory_); break;
-    case bt_m_decClick: keypad_.m_minus_key(memory_); break;
-    case bt_m_minus_staClick: stats_keypad_.m_minus_key(memory_); break;
+    case bt_msClick: acted = keypad_.ms_key(memory_); break;
+    case bt_ms_staClick: acted = stats_keypad_.ms_key(memory_); break;
+    case bt_m_incClick: acted = keypad_.m_plus_key(memory_); break;
+    case bt_m_plus_staClick: acted = stats_keypad_.m_plus_key(memory_); break;
+    case bt_m_decClick: acted = keypad_.m_minus_key(memory_); break;
+    case bt_m_minus_staClick: acted = stats_keypad_.m_minus_key(memory_); break;
     default: return;
     }
-    // MC always shows the marks. MS, M+ and M- that the register ignored (an entry of
-    // plain "0") leave them alone, so the calculator's mark stays empty until a key
-    // first acts; one that acted either marks the register or, by M-'s near-zero rule,
-    // unmarks one that was marked. (The one change this cannot see, M- of a tiny value
-    // on an empty register, would turn an empty mark into a blank one.)
-    const bool is_mc = key.action == bt_mcClick || key.action == bt_mc_staClick;
-    if (is_mc || was_marked || memory_.marked()) display_.show_memory_mark(memory_.mark_text());
+    // Every memory key that acted shows both marks, also when M-'s near-zero rule left
+    // the register empty (a blank on both, where the calculator's mark was still the
+    // empty text of start-up). One that was ignored (an entry of plain "0", or the
+    // calculator's failure state) leaves them alone.
+    if (acted) display_.show_memory_mark(memory_.mark_text());
 }
 
 void calculator::bring_to_front(panel front)
