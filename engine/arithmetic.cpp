@@ -1,13 +1,6 @@
 #include "arithmetic.h"
 
-#include <cmath>
-
 namespace cad_cal {
-
-namespace {
-// Divisors below this bound count as zero.
-constexpr extended smallest_divisor = 1e-15L;
-}  // namespace
 
 std::optional<extended> apply_arithmetic(char op, extended left, extended right)
 {
@@ -16,7 +9,9 @@ std::optional<extended> apply_arithmetic(char op, extended left, extended right)
     case '-': return left - right;
     case '*': return left * right;
     case '/':
-        if (tolerant_compare(std::fabs(right), smallest_divisor) == comparison::smaller) return std::nullopt;
+        // Only a divisor that is zero (either sign) fails. A tiny one is a value like
+        // any other: 1/6.626e-34 is a number a physicist needs, not a division by zero.
+        if (right == 0) return std::nullopt;
         return left / right;
     default: return std::nullopt;
     }

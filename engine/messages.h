@@ -8,7 +8,7 @@ namespace cad_cal {
 enum class engine_message {
     stack_overflow,      // a token stack is full, or nested evaluations go too deep or too many
     calculation_failed,  // missing operands, unmatched ")", empty text, undefined name, sqrt < 0
-    division_by_zero,    // a divisor that counts as zero, tan where the cosine is 0, mod 0
+    division_by_zero,    // a zero divisor, tan where the cosine is 0, mod by a value that rounds to 0
     bad_operator,        // an operator the two-operand stage does not know (an unmatched "(")
     invalid_input,       // log of a value not above 0
     unknown_function,    // followed by the upper-cased name

@@ -175,7 +175,7 @@ const paste_case paste_cases[] = {
     {"power_after_a_product_is_refused", "bt_5", "2*3^2", "5", "", true},
     {"letters_are_refused", "bt_5", "2+x", "5", "", true},
     {"empty_text_is_refused", "bt_5", "", "5", "", true},
-    {"a_failing_key_stops_the_paste", "", "1/0+5=", "除数不能为零...", " 1 /", true},
+    {"a_failing_key_stops_the_paste", "", "1/0+5=", "除数不能为零...", " 1 / 0", true},
 };
 
 void PrintTo(const paste_case& row, std::ostream* os)

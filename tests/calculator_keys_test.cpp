@@ -122,7 +122,8 @@ constexpr sequence_case operator_cases[] = {
     {"overflow_shows_message",
      "bt_1 bt_exp bt_4 bt_9 bt_0 bt_0 bt_multi bt_1 bt_exp bt_4 bt_9 bt_0 bt_0 bt_eq", "数据溢出...", ""},
     {"failed_equals_keeps_expression", "bt_1 bt_div bt_0 bt_eq", "除数不能为零...", " 1 /"},
-    {"failed_equals_can_be_retried", "bt_1 bt_div bt_0 bt_eq bt_4 bt_eq", "0.25", ""},
+    // A digit after a failure starts a new calculation: "=" shows the new number.
+    {"number_after_failed_equals_starts_over", "bt_1 bt_div bt_0 bt_eq bt_4 bt_eq", "4", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(operators, key_sequence, testing::ValuesIn(operator_cases), row_name);
@@ -224,17 +225,41 @@ constexpr sequence_case operand_once_cases[] = {
     {"reciprocal_of_function_call", "bt_2 bt_plus bt_9 bt_sqrt bt_div_x bt_eq", "2.33333333333333333", ""},
     {"digit_replaces_function_chain", "bt_2 bt_plus bt_9 bt_sqrt bt_sqrt bt_4 bt_eq", "6", ""},
     {"reciprocal_of_intermediate_value", "bt_2 bt_plus bt_div_x bt_3 bt_eq", "5", ""},
-    {"digit_replaces_failed_reciprocal", "bt_2 bt_plus bt_0 bt_div_x bt_5 bt_eq", "7", ""},
+    {"digit_after_failed_reciprocal_starts_over", "bt_2 bt_plus bt_0 bt_div_x bt_5 bt_eq", "5", ""},
     {"inv_does_not_interrupt", "bt_1 bt_plus bt_left_cal bt_2 bt_right_cal bt_inv bt_eq", "3", ""},
     {"reciprocal_of_whole_expression",
      "bt_1 bt_plus bt_left_cal bt_2 bt_plus bt_3 bt_right_cal bt_div_x bt_eq", "0.166666666666666667", ""},
     {"exponent_entry_as_operand", "bt_1 bt_dot bt_5 bt_exp bt_3 bt_plus", "1500", " 1.5e+3 +"},
     {"exponent_entry_in_expression", "bt_1 bt_dot bt_5 bt_exp bt_3 bt_plus bt_2 bt_eq", "1502", ""},
-    {"failed_intermediate_value_keeps_expression", "bt_5 bt_div bt_0 bt_plus", "除数不能为零...", " 5 /"},
-    {"digit_after_failed_intermediate_value", "bt_5 bt_div bt_0 bt_plus bt_3 bt_eq", "1.66666666666666667",
-     ""},
+    {"failed_intermediate_value_shows_what_failed", "bt_5 bt_div bt_0 bt_plus", "除数不能为零...", " 5 / 0"},
+    {"digit_after_failed_intermediate_value_starts_over", "bt_5 bt_div bt_0 bt_plus bt_3 bt_eq", "3", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(operand_once, key_sequence, testing::ValuesIn(operand_once_cases), row_name);
+
+// No silent wrong result: a failure stays until a new number,
+// keys next to a group multiply, a function after an operator, ± on a result, a
+// small value that keeps its value, a tiny divisor, the repeat on a typed entry and
+// the point outside an exponent.
+constexpr sequence_case no_silent_result_cases[] = {
+    {"sum_after_failed_plus", "bt_1 bt_0 bt_div bt_0 bt_plus bt_5 bt_plus bt_2 bt_eq", "7", ""},
+    {"operator_after_failed_reciprocal_does_nothing", "bt_2 bt_plus bt_0 bt_div_x bt_multi", "除数不能为零...",
+     " 2 +"},
+    {"digit_after_group_multiplies", "bt_left_cal bt_2 bt_plus bt_3 bt_right_cal bt_4", "4", "( 2 +3) *"},
+    {"open_parenthesis_after_number_multiplies", "bt_2 bt_left_cal bt_3 bt_plus bt_4 bt_right_cal bt_eq", "14",
+     ""},
+    {"function_after_operator", "bt_3 bt_plus bt_4 bt_eq bt_plus bt_sin", "0.121869343405147481", "7 + sin(7)"},
+    {"close_after_function_only_closes", "bt_left_cal bt_2 bt_plus bt_9 bt_sqrt bt_right_cal", "5",
+     "( 2 + sqrt(9))"},
+    {"sign_of_result_negates_value", "bt_2 bt_sqr_y bt_1 bt_0 bt_0 bt_eq bt_negtive", "-1.2676506002282294e+30",
+     ""},
+    {"fe_shows_small_result", "bt_6 bt_dot bt_6 bt_2 bt_6 bt_exp bt_3 bt_4 bt_negtive bt_multi bt_2 bt_eq bt_f_e",
+     "1.3252e-033", ""},
+    {"tiny_divisor_divides", "bt_1 bt_div bt_1 bt_exp bt_2 bt_0 bt_negtive bt_eq", "1E20", ""},
+    {"repeat_on_typed_entry", "bt_1 bt_0 bt_multi bt_2 bt_eq bt_5 bt_eq", "10", ""},
+    {"point_ignored_in_exponent", "bt_1 bt_exp bt_5 bt_dot bt_5", "1e+55", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(no_silent_result, key_sequence, testing::ValuesIn(no_silent_result_cases), row_name);
 
 }  // namespace

@@ -75,6 +75,12 @@ const memory_case calculator_cases[] = {
     {"adding_back_to_zero_keeps_the_marks", "bt_5 bt_ms bt_5 bt_negtive bt_m_inc bt_7 bt_mr", "0", "0", "M"},
     {"near_zero_rest_clears_the_register", near_zero_keys, "7", "0", " "},
     {"rest_of_two_e_minus_eleven_stays", small_rest_keys, "0.99999999998", "0", "M"},
+    // M- that leaves an empty register below the near-zero bound still shows the marks.
+    {"minus_of_a_point_from_start_up_shows_blank_marks", "bt_dot bt_m_dec", "0.", "0", " "},
+    {"minus_of_a_tiny_number_shows_blank_marks", "bt_1 bt_exp bt_2 bt_0 bt_negtive bt_m_dec", "1e-20", "0", " "},
+    // A value shown as 0 is stored as its value.
+    {"store_of_a_small_result", "bt_1 bt_exp bt_2 bt_0 bt_negtive bt_plus bt_ms bt_c bt_mr bt_f_e", "1e-020", "0",
+     "M"},
 };
 
 INSTANTIATE_TEST_SUITE_P(calculator, memory_sequence, testing::ValuesIn(calculator_cases), row_name);
@@ -90,6 +96,7 @@ const memory_case shared_cases[] = {
     {"statistics_plus_and_minus", "bt_tj bt_tj_5 bt_ms_sta bt_tj_3 bt_m_plus_sta bt_tj_1 bt_m_minus_sta bt_mr_sta",
      "0", "7", "M"},
     {"statistics_subtracting_to_zero_clears", "bt_tj bt_tj_5 bt_ms_sta bt_m_minus_sta", "0", "5", " "},
+    {"statistics_minus_of_a_point_shows_blank_marks", "bt_tj bt_dot_tj bt_m_minus_sta", "0", "0.", " "},
     {"statistics_store_of_plain_zero_does_nothing", "bt_tj bt_ms_sta bt_m_plus_sta", "0", "0", untouched},
     {"statistics_clear_memory_clears_both_marks", "bt_5 bt_ms bt_tj bt_mc_sta bt_tj_cal bt_7 bt_mr", "7", "0", " "},
     {"calculator_clear_memory_clears_both_marks", "bt_tj bt_tj_5 bt_ms_sta bt_tj_cal bt_mc bt_tj bt_tj_8 bt_mr_sta",

@@ -139,9 +139,10 @@ TEST(tolerant_compare, equal_within_relative_or_absolute_tolerance)
         {"just_beyond_absolute_floor", 0.0L, std::nextafter(tolerance_floor, 1.0L), comparison::smaller},
         {"just_beyond_absolute_floor_reversed", std::nextafter(tolerance_floor, 1.0L), 0.0L,
          comparison::greater},
-        // The divisor bound 1e-15: 9.5e-16 still counts as equal to it, 8e-16 is smaller.
-        {"divisor_bound_tolerates_9_5e-16", 9.5e-16L, 1e-15L, comparison::equal},
-        {"divisor_bound_rejects_8e-16", 8e-16L, 1e-15L, comparison::smaller},
+        // A bound of 1e-15 has the absolute tolerance: 9.5e-16 still counts as equal
+        // to it, 8e-16 is smaller.
+        {"bound_1e-15_tolerates_9_5e-16", 9.5e-16L, 1e-15L, comparison::equal},
+        {"bound_1e-15_rejects_8e-16", 8e-16L, 1e-15L, comparison::smaller},
         // Away from zero the tolerance is relative to the smaller magnitude.
         {"relative_small_difference", 1.0L, 1.0L + 5e-17L, comparison::equal},
         {"relative_too_large_difference", 1.0L, 1.0L + 3e-16L, comparison::smaller},

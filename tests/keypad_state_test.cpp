@@ -35,7 +35,8 @@ constexpr state_case state_cases[] = {
     {"reciprocal_of_a_call_records_itself", "2 + 9 sqrt 1/x", entry_state::state_function, true},
     {"clear_resets", "1 + 2 c", entry_state::state_ready, true},
     {"backspace_ce_neg_exp_keep_the_state", "1 + 5 neg ce exp", entry_state::state_typing, false},
-    {"failed_intermediate_value_is_a_result", "5 / 0 +", entry_state::state_result, false},
+    // A failed "+" leaves the state as it found it; the failure state governs the keys.
+    {"failed_intermediate_value_keeps_the_state", "5 / 0 +", entry_state::state_typing, false},
 };
 
 class keypad_state : public ::testing::TestWithParam<state_case> {};
@@ -74,16 +75,19 @@ TEST(keypad_memory_of_operations, equals_records_the_result_and_the_engine_opera
 TEST(keypad_memory_of_operations, repeated_division_by_zero_shows_the_box_and_changes_nothing)
 {
     keypad_driver calc;
-    // The failed reciprocal leaves the engine's last operation as division by 0 and
-    // the expression empty, so "=" repeats that division.
-    calc.press("0 1/x");
-    EXPECT_EQ(calc.display.input, "除数不能为零...");
+    // No key sequence leaves a division by zero to repeat: the evaluation that divided
+    // fails, 1/x's own evaluation is never repeated, and the failure ends only by
+    // starting over, which forgets the operation. The engine's record is set by hand.
+    calc.press("3 + 4 =");
+    calc.engine.last_operator = '/';
+    calc.engine.last_operand = 0;
     calc.press("=");
     ASSERT_EQ(calc.display.boxes.size(), 1U);
     EXPECT_EQ(calc.display.boxes[0].text, "除数不能为零...");
     EXPECT_EQ(calc.display.boxes[0].caption, "计算失败");
-    EXPECT_EQ(calc.display.input, "除数不能为零...");
-    EXPECT_EQ(calc.keypad.last_result(), 0.0L);
+    EXPECT_EQ(calc.display.input, "7");
+    EXPECT_EQ(calc.keypad.last_result(), 7.0L);
+    EXPECT_FALSE(calc.keypad.in_failure()) << "the box is the whole failure";
 }
 
 TEST(keypad_expression_backup, a_digit_after_a_chain_of_functions_removes_the_whole_chain)
@@ -112,14 +116,15 @@ TEST(keypad_expression_backup, a_chain_starting_on_an_exponent_entry_stays_one_c
     EXPECT_EQ(calc.display.input, "11");
 }
 
-TEST(keypad_failures, a_failed_intermediate_value_leaves_the_expression_as_it_was)
+TEST(keypad_failures, a_failed_intermediate_value_shows_what_failed_until_a_new_number)
 {
     keypad_driver calc;
     calc.press("5 / 0 +");
     EXPECT_EQ(calc.display.input, "除数不能为零...");
-    EXPECT_EQ(calc.keypad.expr_text(), " 5 /");
+    EXPECT_EQ(calc.display.expr, " 5 / 0");
+    EXPECT_TRUE(calc.keypad.in_failure());
     calc.press("3 =");
-    EXPECT_EQ(calc.display.input, "1.66666666666666667");
+    EXPECT_EQ(calc.display.input, "3") << "the digit started a new calculation";
 }
 
 TEST(keypad_failures, an_overflowing_intermediate_value_in_scientific_form_stops_the_key)
@@ -127,39 +132,38 @@ TEST(keypad_failures, an_overflowing_intermediate_value_in_scientific_form_stops
     keypad_driver calc;
     calc.press("fe 10 ^ 5000 +");
     EXPECT_EQ(calc.display.input, "数据溢出...");
-    EXPECT_EQ(calc.keypad.expr_text(), " 10 ^");
-    EXPECT_EQ(calc.keypad.input_state(), entry_state::state_result);
+    EXPECT_EQ(calc.display.expr, " 10 ^ 5000");
+    EXPECT_TRUE(calc.keypad.in_failure());
     calc.press("3 =");
-    EXPECT_EQ(calc.display.input, "1e+003");
+    EXPECT_EQ(calc.display.input, "3e+000");
 }
 
-TEST(keypad_failures, an_overflowing_intermediate_value_in_fixed_form_is_shown_as_the_value)
+TEST(keypad_failures, an_overflowing_intermediate_value_in_fixed_form_stops_the_key_too)
 {
     keypad_driver calc;
     calc.press("10 ^ 5000 +");
     EXPECT_EQ(calc.display.input, "数据溢出...");
-    EXPECT_EQ(calc.display.expr, " 10 ^ 5000 +");
-    EXPECT_EQ(calc.keypad.input_state(), entry_state::state_operator);
+    EXPECT_EQ(calc.display.expr, " 10 ^ 5000");
+    EXPECT_TRUE(calc.keypad.in_failure());
 }
 
 TEST(keypad_failures, fe_on_an_unreadable_entry_throws_after_switching)
 {
     keypad_driver calc;
-    calc.press("0 log");
+    calc.press("5 neg bs");  // a lone "-"
     EXPECT_THROW(calc.keypad.fe_key(), cad_cal::conversion_error);
     EXPECT_TRUE(calc.keypad.fe_mode());
     EXPECT_TRUE(calc.display.fe_on);
-    EXPECT_EQ(calc.display.input, "无效输入...");
+    EXPECT_EQ(calc.display.input, "-");
 }
 
-TEST(keypad_entry, backspace_never_cuts_a_character_in_two)
+TEST(keypad_entry, backspace_leaves_a_failure_text_whole)
 {
     keypad_driver calc;
-    calc.press("0 log");  // the message stays while typing continues on it
-    calc.press("7 bs bs bs bs");
-    EXPECT_EQ(calc.display.input, "无效输入");
-    calc.press("bs");
-    EXPECT_EQ(calc.display.input, "无效输");
+    calc.press("0 log bs bs");
+    EXPECT_EQ(calc.display.input, "无效输入...");
+    calc.press("7 bs");
+    EXPECT_EQ(calc.display.input, "0") << "the digit started over; backspace works on it";
 }
 
 TEST(keypad_entry, reciprocal_of_a_negative_entry_is_negative)

@@ -2,6 +2,7 @@
 
 #include "key_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace soak {
@@ -22,12 +23,26 @@ bool on_calculator_panel(std::string_view control)
     return find_key(control) != nullptr || kind == key_kind::angle || kind == key_kind::fe;
 }
 
-// A negative entry that an operator, ")" or "=" wrapped as "(-5)" may still show as "-5".
-bool shows_entry(std::string_view line, std::string_view input)
+// An engine message or the overflow text (the only texts with bytes beyond ASCII that
+// the entry line shows), or the NAN and INF texts.
+bool is_failure_text(std::string_view line)
 {
-    if (line == input) return true;
-    return input.size() >= 3 && input.front() == '(' && input.back() == ')' && input[1] == '-' &&
-           line == input.substr(1, input.size() - 2);
+    if (line.find("INF") != std::string_view::npos || line.find("NAN") != std::string_view::npos) return true;
+    return std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80U; });
+}
+
+bool starts_over(key_kind kind)
+{
+    switch (kind) {
+    case key_kind::digit:
+    case key_kind::point:
+    case key_kind::parenthesis:
+    case key_kind::function:
+    case key_kind::editing:
+    case key_kind::clear:
+    case key_kind::memory_recall: return true;
+    default: return false;
+    }
 }
 
 bool same_value(cad_cal::extended a, cad_cal::extended b)
@@ -63,7 +78,7 @@ std::optional<violation> check_boxes(const window_snapshot& before, std::span<co
 
 std::optional<violation> check_calculator(const window_snapshot& after)
 {
-    if (!shows_entry(after.entry_line, after.input_text)) {
+    if (after.entry_line != after.input_text) {
         return violation{invariant::entry_line_shows_the_entry,
                          "lb_input " + quoted(after.entry_line) + ", input_text " + quoted(after.input_text)};
     }
@@ -151,6 +166,7 @@ event_effect effect_of(const soak_event& event, const window_snapshot& before)
     case event_kind::leave_notepad: return effect;
     }
     effect.memory_key = kind == key_kind::memory_change;
+    effect.may_start_over = before.calculator_in_front && starts_over(kind);
     effect.add = kind == key_kind::add;
     effect.clear_list = kind == key_kind::clear_list;
     return effect;
@@ -170,6 +186,11 @@ std::optional<violation> check_event(const window_snapshot& before, const window
 {
     if (auto found = check_boxes(before, boxes)) return found;
     if (auto found = check_calculator(after)) return found;
+    // The operators, "=", the memory changes and the mode keys never touch a failure.
+    if (is_failure_text(before.entry_line) && after.entry_line != before.entry_line && !effect.may_start_over) {
+        return violation{invariant::failure_stays_until_a_new_start,
+                         "lb_input " + quoted(before.entry_line) + " -> " + quoted(after.entry_line)};
+    }
     if (after.notepad_changes != before.notepad_changes && !effect.typed_into_notepad) {
         return violation{invariant::notepad_changes_only_with_focus,
                          before.notepad_has_focus ? "changed by an event that typed nothing"

@@ -53,6 +53,10 @@ struct event_effect {
     bool memory_key = false;  // MC, MS, M+ or M- of either panel
     bool add = false;
     bool clear_list = false;
+    // A calculator key that may end the failure state by starting over (or clear it):
+    // a digit, the point, a parenthesis, a function key (pi among them), an editing
+    // key (CE among them), C or MR.
+    bool may_start_over = false;
 };
 
 [[nodiscard]] event_effect effect_of(const soak_event& event, const window_snapshot& before);
@@ -61,6 +65,8 @@ struct event_effect {
 namespace invariant {
 inline constexpr std::string_view no_exception_left_a_handler = "no exception left a handler";
 inline constexpr std::string_view entry_line_shows_the_entry = "the entry line shows input_text";
+inline constexpr std::string_view failure_stays_until_a_new_start =
+    "a failure text stays on the entry line until a key starts over";
 inline constexpr std::string_view parentheses_never_close_more_than_open =
     "closed parentheses never outnumber the open ones";
 inline constexpr std::string_view nesting_stays_bounded = "the engine's nesting stays bounded";

@@ -110,7 +110,7 @@ struct effect_case {
 const effect_case effect_cases[] = {
     {"memory_store_changes_memory", click("bt_ms"), true, false, {false, true, false, false}},
     {"statistics_memory_add_changes_memory", click("bt_m_plus_sta"), false, false, {false, true, false, false}},
-    {"recall_leaves_memory_alone", click("bt_mr"), true, false, {}},
+    {"recall_leaves_memory_alone", click("bt_mr"), true, false, {false, false, false, false, true}},
     {"hidden_key_does_nothing", click("bt_ms"), false, false, {}},
     {"add_key_adds", click("bt_tj_add"), false, false, {false, false, true, false}},
     {"return_adds_on_the_statistics_panel", type('\r'), false, false, {false, false, true, false}},
@@ -118,7 +118,10 @@ const effect_case effect_cases[] = {
     {"return_is_equals_on_the_calculator", type('\r'), true, false, {}},
     {"cad_empties_the_list", click("btn2"), false, false, {false, false, false, true}},
     {"keys_typed_in_the_notepad_stay_there", type('\r'), false, true, {true, false, false, false}},
-    {"a_click_is_not_typing", click("bt_7"), true, true, {}},
+    {"a_click_is_not_typing", click("bt_7"), true, true, {false, false, false, false, true}},
+    {"typed_parenthesis_may_start_over", type('('), true, false, {false, false, false, false, true}},
+    {"operator_never_starts_over", click("bt_plus"), true, false, {}},
+    {"statistics_digit_leaves_the_calculator", click("bt_tj_7"), false, false, {}},
 };
 
 void PrintTo(const effect_case& row, std::ostream* out)
@@ -139,6 +142,7 @@ TEST_P(effect_table, tells_what_the_event_may_change)
     EXPECT_EQ(got.memory_key, row.expected.memory_key) << describe(row.event);
     EXPECT_EQ(got.add, row.expected.add) << describe(row.event);
     EXPECT_EQ(got.clear_list, row.expected.clear_list) << describe(row.event);
+    EXPECT_EQ(got.may_start_over, row.expected.may_start_over) << describe(row.event);
 }
 
 INSTANTIATE_TEST_SUITE_P(events, effect_table, testing::ValuesIn(effect_cases),
@@ -181,10 +185,11 @@ const invariant_case invariant_cases[] = {
      {{"计算器", "basic_string::substr"}}, invariant::no_exception_left_a_handler},
     {"conversion_box_with_the_other_panels_title", [](window_snapshot&) {}, no_effect,
      {{"统计", "'x' is not a valid floating point value."}}, invariant::no_exception_left_a_handler},
-    {"negative_entry_shown_without_its_parentheses",
-     [](window_snapshot& s) { s.input_text = "(-5)", s.entry_line = "-5"; }, no_effect, {}, {}},
-    {"positive_entry_never_loses_parentheses", [](window_snapshot& s) { s.input_text = "(5)", s.entry_line = "5"; },
-     no_effect, {}, invariant::entry_line_shows_the_entry},
+    // The keys write a negative operand into the expression as (-5) without changing
+    // the entry itself.
+    {"negative_entry_never_differs_from_its_line",
+     [](window_snapshot& s) { s.input_text = "(-5)", s.entry_line = "-5"; }, no_effect, {},
+     invariant::entry_line_shows_the_entry},
     {"stale_entry_line", [](window_snapshot& s) { s.input_text = "123"; }, no_effect, {},
      invariant::entry_line_shows_the_entry},
     {"more_closed_than_open", [](window_snapshot& s) { s.closed_parens = 2, s.open_parens = 1; }, no_effect, {},
@@ -244,6 +249,50 @@ TEST_P(invariant_table, holds_or_names_the_broken_invariant)
 }
 
 INSTANTIATE_TEST_SUITE_P(states, invariant_table, testing::ValuesIn(invariant_cases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct failure_case {
+    std::string_view name;
+    std::string_view before, after;  // the entry line around the event
+    bool may_start_over;
+    bool holds;
+};
+
+const failure_case failure_cases[] = {
+    {"message_kept_by_an_operator", "除数不能为零...", "除数不能为零...", false, true},
+    {"message_replaced_by_an_operator", "除数不能为零...", "5", false, false},
+    {"overflow_replaced_by_equals", "数据溢出...", "0", false, false},
+    {"infinity_replaced_by_fe", "                 INF", "0", false, false},
+    {"message_ended_by_a_digit", "无效输入...", "7", true, true},
+    {"plain_number_replaced_by_an_operator", "12", "5", false, true},
+};
+
+void PrintTo(const failure_case& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class failure_invariant : public testing::TestWithParam<failure_case> {};
+
+TEST_P(failure_invariant, only_a_key_that_starts_over_ends_a_failure)
+{
+    const failure_case& row = GetParam();
+    window_snapshot before = calm();
+    before.entry_line = before.input_text = std::string(row.before);
+    window_snapshot after = before;
+    after.entry_line = after.input_text = std::string(row.after);
+    event_effect effect;
+    effect.may_start_over = row.may_start_over;
+    const std::optional<violation> found = check_event(before, after, effect, {});
+    if (row.holds) {
+        EXPECT_FALSE(found) << found->invariant << ": " << found->detail;
+    } else {
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->invariant, invariant::failure_stays_until_a_new_start) << found->detail;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(entry_lines, failure_invariant, testing::ValuesIn(failure_cases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // A stand-in for a replay: the text "fails" once it has seen an 'x' and, later, a 'y';

@@ -383,8 +383,9 @@ TEST_F(calculator_window, quick_presses_all_count_in_their_order)
 
 TEST_F(calculator_window, a_press_answers_before_the_key_opens_an_error_box)
 {
-    ASSERT_TRUE(click_keys(window, "bt_0 bt_log"));
-    ASSERT_EQ(entry_line(window), "无效输入...");
+    // F-E cannot read a lone "-" as a number.
+    ASSERT_TRUE(click_keys(window, "bt_5 bt_negtive bt_backspace"));
+    ASSERT_EQ(entry_line(window), "-");
     // The screen reader gets its answer at once; were the box opened inside the
     // action, the watchdog would have answered it before the action returned.
     press_without_waiting(window, "bt_f_e");
@@ -394,7 +395,7 @@ TEST_F(calculator_window, a_press_answers_before_the_key_opens_an_error_box)
     QCoreApplication::processEvents();
     const std::vector<box_record> boxes = watchdog.take_boxes();
     ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_EQ(boxes[0].text, "'无效输入...' is not a valid floating point value.");
+    EXPECT_EQ(boxes[0].text, "'-' is not a valid floating point value.");
     EXPECT_EQ(fe_colour(window), fe_on);
 }
 

@@ -219,6 +219,10 @@ constexpr window_case window_cases[] = {
     {"sine_in_degrees", "bt_3 bt_0 bt_sin", "0.5", " sin(30)"},
     {"arcsine_after_inv", "bt_0 bt_dot bt_5 bt_inv bt_sin", "30", " asin(0.5)"},
     {"failed_equals_keeps_expression", "bt_1 bt_div bt_0 bt_eq", "除数不能为零...", " 1 /"},
+    {"sum_after_failed_plus", "bt_1 bt_0 bt_div bt_0 bt_plus bt_5 bt_plus bt_2 bt_eq", "7", ""},
+    {"digit_after_group_multiplies", "bt_left_cal bt_2 bt_plus bt_3 bt_right_cal bt_4", "4", "( 2 +3) *"},
+    {"fe_shows_small_result", "bt_6 bt_dot bt_6 bt_2 bt_6 bt_exp bt_3 bt_4 bt_negtive bt_multi bt_2 bt_eq bt_f_e",
+     "1.3252e-033", ""},
 };
 
 TEST_F(calculator_window, key_sequences_show_their_lines)

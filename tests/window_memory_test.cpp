@@ -47,19 +47,30 @@ TEST_F(calculator_window, statistics_memory_keys_reject_the_prompt_with_a_box_ti
     EXPECT_EQ(stats_entry(window), "5");
 }
 
-TEST_F(calculator_window, calculator_memory_key_on_a_message_shows_a_box_titled_calculator)
+TEST_F(calculator_window, calculator_memory_key_on_a_lone_minus_shows_a_box_titled_calculator)
 {
-    ASSERT_TRUE(click_keys(window, "bt_0 bt_log"));
-    ASSERT_EQ(entry_line(window), "无效输入...");
+    ASSERT_TRUE(click_keys(window, "bt_5 bt_negtive bt_backspace"));
+    ASSERT_EQ(entry_line(window), "-");
     ASSERT_TRUE(click(window, "bt_m_inc"));
     const std::vector<window_test::box_record> boxes = watchdog.take_boxes();
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].title, "计算器");
-    EXPECT_EQ(boxes[0].text, "'无效输入...' is not a valid floating point value.");
+    EXPECT_EQ(boxes[0].text, "'-' is not a valid floating point value.");
     EXPECT_EQ(label_text(window, "lb_mem"), "") << "nothing changed";
     EXPECT_EQ(label_text(window, "lb_m_sta"), " ");
     ASSERT_TRUE(click(window, "bt_mr"));
-    EXPECT_EQ(entry_line(window), "无效输入...") << "the register is still empty";
+    EXPECT_EQ(entry_line(window), "-") << "the register is still empty";
+}
+
+TEST_F(calculator_window, calculator_memory_keys_ignore_a_failure_text_without_a_box)
+{
+    ASSERT_TRUE(click_keys(window, "bt_0 bt_log"));
+    ASSERT_EQ(entry_line(window), "无效输入...");
+    ASSERT_TRUE(click_keys(window, "bt_ms bt_m_inc bt_m_dec"));
+    EXPECT_TRUE(watchdog.empty()) << watchdog.describe();
+    EXPECT_EQ(entry_line(window), "无效输入...");
+    EXPECT_EQ(label_text(window, "lb_mem"), "") << "nothing changed";
+    EXPECT_EQ(label_text(window, "lb_m_sta"), " ");
 }
 
 }  // namespace

@@ -4,19 +4,26 @@
 //   key handler -> fields (input_text, expr_text, input_state, ...) -> calc_display
 //                \-> cad_cal::Engine (expression texts, functions) -> format_number
 //
-// The entry is kept as text and handed to the engine inside expression texts built
-// by the operator, parenthesis and function keys. A text the keys must read as a
-// number and cannot (an engine message under F-E) throws cad_cal::conversion_error
-// out of the key; calculator::press shows the error box.
+// A typed entry is kept as text and handed to the engine as typed. A computed entry
+// (a result, an intermediate value, a function or 1/x result, pi, a recalled value)
+// also keeps its 80-bit value: the keys that continue from it use the value, and
+// write it into the expression as the shortest text that reads back exactly, since
+// the entry line shows it rounded. A message, the overflow text or a NAN/INF text on
+// the entry line is the failure state: only the keys that start a new calculation,
+// C, MC and the mode keys act until it ends. A typed text the keys must read as a number
+// and cannot (a lone "-") throws cad_cal::conversion_error out of the key; the
+// calculator::press shows the error box.
 //
 // Files: keypad_entry.cpp number entry, the clear keys, ± and F-E; keypad_operators.cpp
 // operators, parentheses and "="; keypad_functions.cpp function keys, Inv, π, 1/x and
-// the angle units; keypad_memory.cpp the memory keys.
+// the angle units; keypad_memory.cpp the memory keys and recalled values;
+// keypad_operand.cpp evaluation, the failure state and where the entry stands.
 
 #include "cad_cal.h"
 #include "calc_display.h"
 #include "history.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,12 +43,15 @@ enum class entry_state : std::uint8_t {
 };
 
 // What the entry stands for in the expression right after the last key that acted.
-// Keys that change neither the entry's value nor the expression keep it.
+// Except for pending, the entry's text stands in expr_text between span_start_ and
+// span_end_; the keys that continue from it (a function key, 1/x, ±, ")") wrap or
+// close that text instead of appending the entry a second time. Keys that change
+// neither the entry nor the expression keep the record.
 enum class entry_record : std::uint8_t {
     pending,           // not in the expression (typed, constant, result, after an operator)
-    closed_group,      // a ")" appended it, parentheses still open
-    whole_expression,  // the value of the whole expression: a final ")" or a wrapping function key
-    appended_call,     // a function call appended to a non-empty expression: recorded_call
+    closed_group,      // the operand inside a group a ")" closed, parentheses still open
+    whole_expression,  // the value of the whole expression: a final ")" or a wrapping key
+    appended_call,     // a function call appended to a non-empty expression
     call_on_empty,     // a function call that makes up the whole expression
 };
 
@@ -82,11 +92,13 @@ public:
     void angle_unit_key(std::int32_t unit);
 
     // Memory keys of this panel, on the register both panels share. MS, M+ and M-
-    // throw cad_cal::conversion_error for an entry that is no number.
+    // return whether they acted on the register (not on a plain "0", nor in the
+    // failure state), and throw cad_cal::conversion_error for a typed entry that is
+    // no number.
     void mc_key(memory_register& memory);
-    void ms_key(memory_register& memory);
-    void m_plus_key(memory_register& memory);
-    void m_minus_key(memory_register& memory);
+    bool ms_key(memory_register& memory);
+    bool m_plus_key(memory_register& memory);
+    bool m_minus_key(memory_register& memory);
     void mr_key(const memory_register& memory);
 
     // A value recalled from elsewhere (the memory, the history) becomes the entry and
@@ -118,6 +130,10 @@ public:
     [[nodiscard]] int open_parens() const noexcept { return open_parens_; }
     [[nodiscard]] int closed_parens() const noexcept { return closed_parens_; }
     [[nodiscard]] entry_record record() const noexcept { return record_; }
+    // The value of a computed entry; empty while the entry is typed text or a failure.
+    [[nodiscard]] std::optional<cad_cal::extended> entry_value() const noexcept { return entry_value_; }
+    // True while the entry shows a failure text.
+    [[nodiscard]] bool in_failure() const noexcept { return failed_; }
 
 private:
     void refresh_input() { display_.show_input(input_text_); }
@@ -125,15 +141,33 @@ private:
     void clear_expr();
     void restore_expr_backup();
     [[nodiscard]] std::string formatted(cad_cal::extended value) const;
-    [[nodiscard]] bool evaluate(const std::string& text, cad_cal::extended& value);
-    void wrap_negative_entry();
     [[nodiscard]] std::size_t exponent_position() const noexcept;
+
+    // Evaluations and the failure state (keypad_operand.cpp).
+    [[nodiscard]] bool evaluate(const std::string& text, cad_cal::extended& value);
+    [[nodiscard]] bool evaluate_aside(const std::string& text, cad_cal::extended& value);
+    bool show_value(cad_cal::extended value);
+    void enter_failure();
+    void reset_calculation();
+    void leave_failure();
+
+    // The entry as an operand, and where it stands in the expression (keypad_operand.cpp).
+    [[nodiscard]] std::string operand_text() const;
+    [[nodiscard]] std::optional<cad_cal::extended> entry_number() const;
+    void begin_operand();
+    void negate_typed_text();
+    void negate_where_it_stands();
+    void set_span(std::size_t start) noexcept;
+    void replace_span(std::string_view text);
+    void wrap_span(std::string_view before, std::string_view after);
+
     void enter_constant(cad_cal::extended value);
     void apply_function_key(std::string_view name);
-    void record_call(const std::string& call);
+    void append_call(const std::string& call);
     void set_inv_mode(bool on);
     [[nodiscard]] bool repeat_operation(char op, cad_cal::extended a, cad_cal::extended b,
                                         cad_cal::extended& value);
+    void repeat_or_show_entry();
     void evaluate_whole_expression();
     void keep_entry_as_operand();
 
@@ -152,6 +186,11 @@ private:
     int open_parens_ = 0;
     int closed_parens_ = 0;
     entry_record record_ = entry_record::pending;
-    std::string recorded_call_;  // the call text while record_ is appended_call
+    // Where the entry's text stands in expr_text_ while record_ is not pending.
+    std::size_t span_start_ = 0;
+    std::size_t span_end_ = 0;
+    std::optional<cad_cal::extended> entry_value_;
+    bool failed_ = false;
+    bool message_shown_ = false;  // the engine reported its failure itself
     std::optional<history_row> equation_;
 };

@@ -95,17 +95,6 @@ void calculator::paste(std::string_view text)
     }
 }
 
-// The entry shows a message instead of a number: an engine failure, the overflow text.
-bool calculator::entry_failed() const
-{
-    try {
-        static_cast<void>(cad_cal::text_to_number(keypad_.input_text()));
-        return false;
-    } catch (const cad_cal::conversion_error&) {
-        return true;
-    }
-}
-
 void calculator::paste_on_calculator(std::string_view text)
 {
     const calculator_paste plan = plan_calculator_paste(text);
@@ -115,7 +104,7 @@ void calculator::paste_on_calculator(std::string_view text)
     }
     for (std::size_t i = 0; i < plan.keys.size(); ++i) {
         press(plan.keys[i]);
-        if (entry_failed()) {
+        if (keypad_.in_failure()) {
             display_.show_notice("粘贴在第 " + std::to_string(i + 1) + " 个键处停止：" + keypad_.input_text());
             return;
         }
@@ -250,28 +239,26 @@ void calculator::statistics_key(const keypad_key& key)
 void calculator::memory_key(const keypad_key& key)
 {
     using enum key_action;
-    const bool was_marked = memory_.marked();
+    bool acted = false;
     switch (key.action) {
-    case bt_mcClick: keypad_.mc_key(memory_); break;
-    case bt_mc_staClick: stats_keypad_.mc_key(memory_); break;
+    case bt_mcClick: keypad_.mc_key(memory_); acted = true; break;
+    case bt_mc_staClick: stats_keypad_.mc_key(memory_); acted = true; break;
     case bt_mrClick: keypad_.mr_key(memory_); return;
     // The statistics panel recalls in the calculator's F-E form.
     case bt_mr_staClick: stats_keypad_.mr_key(memory_, keypad_.fe_mode()); return;
-    case bt_msClick: keypad_.ms_key(memory_); break;
-    case bt_ms_staClick: stats_keypad_.ms_key(memory_); break;
-    case bt_m_incClick: keypad_.m_plus_key(memory_); break;
-    case bt_m_plus_staClick: stats_keypad_.m_plus_key(memory_); break;
-    case bt_m_decClick: keypad_.m_minus_key(memory_); break;
-    case bt_m_minus_staClick: stats_keypad_.m_minus_key(memory_); break;
+    case bt_msClick: acted = keypad_.ms_key(memory_); break;
+    case bt_ms_staClick: acted = stats_keypad_.ms_key(memory_); break;
+    case bt_m_incClick: acted = keypad_.m_plus_key(memory_); break;
+    case bt_m_plus_staClick: acted = stats_keypad_.m_plus_key(memory_); break;
+    case bt_m_decClick: acted = keypad_.m_minus_key(memory_); break;
+    case bt_m_minus_staClick: acted = stats_keypad_.m_minus_key(memory_); break;
     default: return;
     }
-    // MC always shows the marks. MS, M+ and M- that the register ignored (an entry of
-    // plain "0") leave them alone, so the calculator's mark stays empty until a key
-    // first acts; one that acted either marks the register or, by M-'s near-zero rule,
-    // unmarks one that was marked. (The one change this cannot see, M- of a tiny value
-    // on an empty register, would turn an empty mark into a blank one.)
-    const bool is_mc = key.action == bt_mcClick || key.action == bt_mc_staClick;
-    if (is_mc || was_marked || memory_.marked()) display_.show_memory_mark(memory_.mark_text());
+    // Every memory key that acted shows both marks, also when M-'s near-zero rule left
+    // the register empty (a blank on both, where the calculator's mark was still the
+    // empty text of start-up). One that was ignored (an entry of plain "0", or the
+    // calculator's failure state) leaves them alone.
+    if (acted) display_.show_memory_mark(memory_.mark_text());
 }
 
 void calculator::bring_to_front(panel front)

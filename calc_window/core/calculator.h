@@ -77,7 +77,6 @@ private:
     void record_equation();
     void paste_on_calculator(std::string_view text);
     void paste_on_statistics(std::string_view text);
-    [[nodiscard]] bool entry_failed() const;
 
     cad_cal::Engine& engine_;
     calculator_display& display_;

@@ -26,8 +26,11 @@ void calc_keypad::angle_unit_key(std::int32_t unit)
 
 void calc_keypad::inv_function_key(std::string_view name_off, std::string_view name_on)
 {
-    input_state_ = entry_state::state_function;
     const std::string_view name = inv_mode_ ? name_on : name_off;
+    const bool constant = name == name_pi || name == name_two_pi;
+    // In the failure state only the constants act (they start over); the functions
+    // do nothing at all, so Inv stays on for later.
+    if (failed_ && !constant) return;
     // Inv serves one press, whether or not the function then succeeds.
     if (inv_mode_) set_inv_mode(false);
     if (name == name_pi) {
@@ -36,6 +39,8 @@ void calc_keypad::inv_function_key(std::string_view name_off, std::string_view n
         enter_constant(two_pi_constant);
     } else {
         apply_function_key(name);
+        // These keys are in the function state whether or not the function succeeded.
+        input_state_ = entry_state::state_function;
     }
 }
 
@@ -44,57 +49,60 @@ void calc_keypad::function_key(std::string_view name)
     apply_function_key(name);
 }
 
+// pi and 2pi are the next operand: they replace a function call the entry stood for,
+// multiply a ")" group, and follow an operator key as a typed number would.
 void calc_keypad::enter_constant(cad_cal::extended value)
 {
-    input_text_ = formatted(value);
-    refresh_input();
-    if (record_ == entry_record::appended_call) {
-        // The constant replaces the function's operand, as a typed digit would.
-        restore_expr_backup();
-    } else if (entry_is_result_) {
-        clear_expr();
-    }
-    record_ = entry_record::pending;
+    leave_failure();
+    begin_operand();
+    show_value(value);
     entry_is_result_ = false;
     input_state_ = entry_state::state_constant;
 }
 
-// The expression is the part from before the first call, a blank and the call.
-void calc_keypad::record_call(const std::string& call)
+// A call appended after the expression (or making it up): the entry now stands for it.
+void calc_keypad::append_call(const std::string& call)
 {
-    expr_text_ = expr_backup_ + " " + call;
-    recorded_call_ = call;
+    expr_backup_ = expr_text_;
+    record_ = expr_text_.empty() ? entry_record::call_on_empty : entry_record::appended_call;
+    expr_text_ += " ";
+    const std::size_t start = expr_text_.size();
+    expr_text_ += call;
+    set_span(start);
 }
 
 void calc_keypad::apply_function_key(std::string_view name)
 {
+    if (failed_) return;
     const std::string function(name);
-    // Right after a call appended to the expression, a new function applies to that
-    // call, so chains such as 2 + 9 sqrt sqrt stay in the expression once.
-    const bool chain = record_ == entry_record::appended_call;
-    const std::string call = function + "(" + (chain ? recorded_call_ : input_text_) + ")";
+    const std::string call = function + "(" + operand_text() + ")";
     cad_cal::extended value = 0;
-    if (!evaluate(call, value)) {
-        record_ = entry_record::pending;
-        return;
-    }
-    input_text_ = formatted(value);
-    refresh_input();
+    if (!evaluate_aside(call, value) || !show_value(value)) return;
 
-    if (chain) {
-        record_call(call);  // expr_backup_ keeps the expression from before the chain
-    } else {
+    switch (record_) {
+    case entry_record::appended_call:
+    case entry_record::call_on_empty:
+        // A chain of function keys stays one call; the copy from before its first
+        // call stays too, so that a digit removes the whole chain.
+        wrap_span(function + "(", ")");
+        break;
+    case entry_record::closed_group:
+    case entry_record::whole_expression:
+        // The function applies to what the entry stands for: the operand inside the
+        // group, or the whole expression, whose value the entry shows.
         expr_backup_ = expr_text_;
-        if (!entry_is_result_) {
-            record_ = expr_text_.empty() ? entry_record::call_on_empty : entry_record::appended_call;
-            record_call(call);
-        } else if (!expr_text_.empty()) {
-            // The entry showed the whole expression's value: the function wraps it all.
-            expr_text_ = function + "(" + expr_text_ + ")";
-            record_ = entry_record::whole_expression;
+        wrap_span(function + "(", ")");
+        break;
+    case entry_record::pending:
+        // A typed, entered or intermediate value, also right after an operator key, is
+        // the function's argument and its call goes after the expression. A result of
+        // "=" stays out of the (empty) expression.
+        if (input_state_ == entry_state::state_operator || !entry_is_result_ || !expr_text_.empty()) {
+            append_call(call);
         } else {
-            record_ = entry_record::pending;
+            expr_backup_ = expr_text_;
         }
+        break;
     }
     refresh_expr();
     entry_is_result_ = true;
@@ -103,36 +111,26 @@ void calc_keypad::apply_function_key(std::string_view name)
 
 void calc_keypad::reciprocal_key()
 {
+    if (failed_) return;
     input_state_ = entry_state::state_constant;
-    const entry_record record = record_;
-    record_ = entry_record::pending;
     cad_cal::extended value = 0;
+    if (!evaluate_aside("1/(" + operand_text() + ")", value) || !show_value(value)) return;
 
-    if (record == entry_record::appended_call) {
-        // The reciprocal of the call just appended replaces that call.
-        const std::string call = "1/(" + recorded_call_ + ")";
-        if (!evaluate(call, value)) return;
-        input_text_ = formatted(value);
-        refresh_input();
-        record_call(call);
-        refresh_expr();
-        record_ = entry_record::appended_call;
-    } else if (record == entry_record::call_on_empty || record == entry_record::whole_expression) {
-        // The entry is the value of the whole expression: the reciprocal wraps it.
-        if (!evaluate("1/(" + input_text_ + ")", value)) return;
-        input_text_ = formatted(value);
-        refresh_input();
-        expr_backup_ = expr_text_;
-        expr_text_ = "1/(" + expr_text_ + ")";
-        refresh_expr();
-        record_ = entry_record::whole_expression;
-    } else {
+    switch (record_) {
+    case entry_record::pending:
         // A pending operand stays pending: the expression does not change.
-        if (!evaluate("1/(" + input_text_ + ")", value)) return;
-        input_text_ = formatted(value);
-        refresh_input();
         return;
+    case entry_record::appended_call:
+    case entry_record::call_on_empty:
+        wrap_span("1/(", ")");
+        break;
+    case entry_record::closed_group:
+    case entry_record::whole_expression:
+        expr_backup_ = expr_text_;
+        wrap_span("1/(", ")");
+        break;
     }
+    refresh_expr();
     entry_is_result_ = true;
     input_state_ = entry_state::state_function;
 }

@@ -1,10 +1,20 @@
 // The calculator panel's memory keys. They leave a typed number as a pending operand
 // (state_constant) instead of dropping it: an operator key that follows must still
-// take the entry into the expression.
+// take the entry into the expression. A computed entry goes into the register as its
+// value, not as the rounded text the entry line shows.
 
 #include "calc_keypad.h"
 
 #include "memory_register.h"
+
+namespace {
+// The register ignores the plain "0" of a fresh entry, not a computed value that the
+// entry line shows rounded to "0".
+bool is_nonzero_value(const std::optional<cad_cal::extended>& value)
+{
+    return value && *value != 0;
+}
+}  // namespace
 
 void calc_keypad::keep_entry_as_operand()
 {
@@ -17,34 +27,45 @@ void calc_keypad::mc_key(memory_register& memory)
     keep_entry_as_operand();
 }
 
-void calc_keypad::ms_key(memory_register& memory)
+bool calc_keypad::ms_key(memory_register& memory)
 {
-    if (memory.store(input_text_)) keep_entry_as_operand();
+    if (failed_) return false;
+    const bool acted = is_nonzero_value(entry_value_) ? memory.store_value(*entry_value_) : memory.store(input_text_);
+    if (acted) keep_entry_as_operand();
+    return acted;
 }
 
-void calc_keypad::m_plus_key(memory_register& memory)
+bool calc_keypad::m_plus_key(memory_register& memory)
 {
-    if (memory.add(input_text_)) keep_entry_as_operand();
+    if (failed_) return false;
+    const bool acted = is_nonzero_value(entry_value_) ? memory.add_value(*entry_value_) : memory.add(input_text_);
+    if (acted) keep_entry_as_operand();
+    return acted;
 }
 
-void calc_keypad::m_minus_key(memory_register& memory)
+bool calc_keypad::m_minus_key(memory_register& memory)
 {
-    if (memory.subtract(input_text_)) keep_entry_as_operand();
+    if (failed_) return false;
+    const bool acted =
+        is_nonzero_value(entry_value_) ? memory.subtract_value(*entry_value_) : memory.subtract(input_text_);
+    if (acted) keep_entry_as_operand();
+    return acted;
 }
 
 void calc_keypad::mr_key(const memory_register& memory)
 {
+    leave_failure();
     if (!memory.marked()) return;
     recall(memory.value());
 }
 
+// A recalled value (the memory, a history row) starts a new calculation after a
+// failure, as MR does, and waits as an operand, as a constant does.
 void calc_keypad::recall(cad_cal::extended value)
 {
-    if (input_state_ == entry_state::state_function) restore_expr_backup();
-    input_text_ = formatted(value);
-    refresh_input();
-    // The recalled value waits as an operand, as a constant does.
+    leave_failure();
+    begin_operand();
     input_state_ = entry_state::state_constant;
     entry_is_result_ = false;
-    record_ = entry_record::pending;
+    show_value(value);
 }

@@ -25,22 +25,11 @@ std::string trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-bool entry_stands_in_expression(entry_record record)
-{
-    return record != entry_record::pending;
-}
-
 }  // namespace
-
-// A negative entry goes into the expression in parentheses, as (-5); the entry line
-// keeps showing it without them.
-void calc_keypad::wrap_negative_entry()
-{
-    if (!input_text_.empty() && input_text_.front() == '-') input_text_ = "(" + input_text_ + ")";
-}
 
 void calc_keypad::operator_key(char op)
 {
+    if (failed_) return;
     // Right after another operator key the new one only replaces the old.
     if (input_state_ == entry_state::state_operator && !expr_text_.empty() &&
         operator_chars.find(last_op_) != std::string_view::npos) {
@@ -53,35 +42,30 @@ void calc_keypad::operator_key(char op)
         return;
     }
 
-    record_ = entry_record::pending;
-    const std::string expr_before = expr_text_;
-    const std::string backup_before = expr_backup_;
     last_op_ = op;
-    wrap_negative_entry();
     if (input_state_ == entry_state::state_typing || input_state_ == entry_state::state_constant) {
-        expr_text_ += " " + input_text_;
+        expr_text_ += " " + operand_text();
     } else if (entry_is_result_) {
         expr_backup_ = expr_text_;
-        if (expr_text_.empty()) expr_text_ = input_text_;
+        if (expr_text_.empty()) expr_text_ = operand_text();
     }
+    record_ = entry_record::pending;
 
     if ((op == '+' || op == '-') && open_parens_ == closed_parens_ && !expr_text_.empty()) {
         // "+" and "-" show the value of everything before them. When that fails or
-        // overflows, the key leaves the expression as it found it, and the next digit
-        // starts a new entry rather than extending the message.
+        // overflows, the expression line shows what failed, without the new operator.
         cad_cal::extended value = 0;
-        bool stopped = !evaluate(expr_text_, value);
-        if (!stopped) {
-            input_text_ = formatted(value);
-            // The scientific form of an infinity; the fixed form is the overflow text already.
-            stopped = input_text_.find("INF") != std::string::npos;
-            if (stopped) input_text_ = overflow_text;
-            refresh_input();
+        if (!evaluate(expr_text_, value)) {
+            refresh_expr();
+            return;
         }
-        if (stopped) {
-            expr_text_ = expr_before;
-            expr_backup_ = backup_before;
-            input_state_ = entry_state::state_result;
+        if (!show_value(value)) {
+            // The scientific form of an infinity; the fixed form is the overflow text already.
+            if (input_text_.find("INF") != std::string::npos) {
+                input_text_ = overflow_text;
+                refresh_input();
+            }
+            refresh_expr();
             return;
         }
     }
@@ -95,88 +79,119 @@ void calc_keypad::operator_key(char op)
 
 void calc_keypad::left_paren_key()
 {
-    record_ = entry_record::pending;
+    leave_failure();
     expr_backup_ = expr_text_;
+    // A "(" right after an operand means multiplication: after a group or a call that
+    // stands last in the expression, and after a number typed, recalled or entered
+    // that is still waiting to go in. After "=" the result is dropped, as a digit
+    // drops it.
+    if (record_ != entry_record::pending) {
+        expr_text_ += " *";
+        last_op_ = '*';
+    } else if (input_state_ == entry_state::state_typing || input_state_ == entry_state::state_constant) {
+        expr_text_ += " " + operand_text() + " *";
+        last_op_ = '*';
+    }
     expr_text_ += "(";
     refresh_expr();
     entry_is_result_ = false;
     ++open_parens_;
     input_state_ = entry_state::state_ready;
+    record_ = entry_record::pending;
 }
 
 void calc_keypad::right_paren_key()
 {
-    if (closed_parens_ >= open_parens_) return;
-    wrap_negative_entry();
+    if (failed_ || closed_parens_ >= open_parens_) return;
     expr_backup_ = expr_text_;
-    expr_text_ += input_text_ + ")";
+    // An entry that already stands in the expression (after ")" or a function call)
+    // is only closed, never written twice.
+    if (record_ == entry_record::pending) {
+        const std::size_t start = expr_text_.size();
+        expr_text_ += operand_text();
+        set_span(start);
+    }
+    expr_text_ += ")";
     refresh_expr();
     ++closed_parens_;
     input_state_ = entry_state::state_ready;
     record_ = entry_record::closed_group;
     if (closed_parens_ == open_parens_) {
         evaluate_whole_expression();
+        if (failed_) return;
         entry_is_result_ = true;
         input_state_ = entry_state::state_ready;
         record_ = entry_record::whole_expression;
+        set_span(0);
     }
 }
 
 void calc_keypad::evaluate_whole_expression()
 {
     cad_cal::extended value = 0;
-    if (!evaluate(expr_text_, value)) return;
-    input_text_ = formatted(value);
-    refresh_input();
+    if (!evaluate(expr_text_, value) || !show_value(value)) return;
     refresh_expr();
     entry_is_result_ = true;
 }
 
 void calc_keypad::equals_key()
 {
+    if (failed_) return;
     input_state_ = entry_state::state_result;
-    const entry_record record = record_;
-    record_ = entry_record::pending;
     equation_.reset();
-
     if (expr_text_.empty()) {
-        // A repeated "=" applies the engine's last operation to the last result again.
-        if (!cad_cal::is_recorded_operator(engine_.last_operator)) return;
-        cad_cal::extended value = 0;
-        const cad_cal::extended a = last_result_;
-        const cad_cal::extended b = engine_.last_operand;
-        if (!repeat_operation(engine_.last_operator, a, b, value)) return;
-        last_result_ = value;
-        input_text_ = formatted(value);
-        refresh_input();
-        equation_ = history_row{formatted(a) + " " + engine_.last_operator + " " + formatted(b), input_text_, value};
+        repeat_or_show_entry();
         return;
     }
 
-    wrap_negative_entry();
     // After ")" or a function key that recorded itself the entry already stands in
     // the expression; appending it again would count it twice.
     std::string text = expr_text_;
-    if (!entry_stands_in_expression(record)) text += input_text_;
+    if (record_ == entry_record::pending) text += operand_text();
     text.append(static_cast<std::size_t>(open_parens_ - closed_parens_), ')');
+    record_ = entry_record::pending;
 
     cad_cal::extended value = 0;
     if (!evaluate(text, value)) return;
     last_result_ = value;
-    input_text_ = formatted(value);
-    refresh_input();
+    const bool finite = show_value(value);
+    clear_expr();
+    // An overflow is shown, but it is no result to hand on.
+    if (!finite) return;
     display_.copy_to_clipboard(input_text_);
     equation_ = history_row{trimmed(text), input_text_, value};
-    clear_expr();
     last_op_ = '=';
     entry_is_result_ = true;
 }
 
-// The engine's own arithmetic, for the four operators only: a power, root or remainder
-// is not repeated. A zero divisor fails in a box, since the entry shows a result.
+// "=" on an empty expression repeats the engine's last operation with the entry's
+// value on the left: the result of the last "=" unless the user changed the entry
+// since. With nothing to repeat the entry's value is the result.
+void calc_keypad::repeat_or_show_entry()
+{
+    record_ = entry_record::pending;
+    const std::optional<cad_cal::extended> entry = entry_number();
+    if (!entry) {
+        show_message(cad_cal::message_text(cad_cal::engine_message::calculation_failed));
+        enter_failure();
+        return;
+    }
+    cad_cal::extended value = *entry;
+    const char op = engine_.last_operator;
+    const bool repeats = op == '+' || op == '-' || op == '*' || op == '/';
+    if (repeats && !repeat_operation(op, *entry, engine_.last_operand, value)) return;
+    last_result_ = value;
+    // The history records a repeated operation; an entry merely shown again is none.
+    if (show_value(value) && repeats) {
+        equation_ = history_row{formatted(*entry) + " " + op + " " + formatted(engine_.last_operand), input_text_, value};
+    }
+}
+
+// The engine's own arithmetic. A zero divisor fails in a box, since the entry shows
+// a result. (The keys cannot reach it: an evaluation that divides by zero fails and
+// its failure state ends only by starting over, which forgets the operation.)
 bool calc_keypad::repeat_operation(char op, cad_cal::extended a, cad_cal::extended b, cad_cal::extended& value)
 {
-    if (op != '+' && op != '-' && op != '*' && op != '/') return false;
     const std::optional<cad_cal::extended> result = cad_cal::apply_arithmetic(op, a, b);
     if (!result) {
         display_.show_error_box(cad_cal::message_text(cad_cal::engine_message::division_by_zero), "计算失败");

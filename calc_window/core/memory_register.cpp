@@ -16,23 +16,38 @@ void memory_register::clear() noexcept
 bool memory_register::store(std::string_view operand)
 {
     if (is_zero_guarded(operand)) return false;
-    value_ = cad_cal::text_to_number(operand);
-    marked_ = true;
-    return true;
+    return store_value(cad_cal::text_to_number(operand));
 }
 
 bool memory_register::add(std::string_view operand)
 {
     if (is_zero_guarded(operand)) return false;
-    value_ = cad_cal::text_to_number(operand) + value_;
-    marked_ = true;  // also when the sum is 0
-    return true;
+    return add_value(cad_cal::text_to_number(operand));
 }
 
 bool memory_register::subtract(std::string_view operand)
 {
     if (is_zero_guarded(operand)) return false;
-    value_ = value_ - cad_cal::text_to_number(operand);
+    return subtract_value(cad_cal::text_to_number(operand));
+}
+
+bool memory_register::store_value(cad_cal::extended x) noexcept
+{
+    value_ = x;
+    marked_ = true;
+    return true;
+}
+
+bool memory_register::add_value(cad_cal::extended x) noexcept
+{
+    value_ = x + value_;
+    marked_ = true;  // also when the sum is 0
+    return true;
+}
+
+bool memory_register::subtract_value(cad_cal::extended x) noexcept
+{
+    value_ = value_ - x;
     // What is left of subtracting the stored value again is rounding noise: the
     // register empties.
     if (cad_cal::tolerant_compare(std::fabs(value_), 1e-11L) == cad_cal::comparison::smaller) {

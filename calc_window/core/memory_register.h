@@ -24,6 +24,11 @@ public:
     bool add(std::string_view operand);
     bool subtract(std::string_view operand);  // a result within 1e-11 of 0 clears the register
 
+    // The same on a value the calculator computed (no zero guard); they return true.
+    bool store_value(cad_cal::extended x) noexcept;
+    bool add_value(cad_cal::extended x) noexcept;
+    bool subtract_value(cad_cal::extended x) noexcept;
+
 private:
     cad_cal::extended value_ = 0;
     bool marked_ = false;

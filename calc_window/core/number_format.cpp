@@ -190,3 +190,10 @@ std::string format_number(extended value, bool fe_mode)
     if (text.find('.') != std::string::npos) return trim_zeros(text);
     return text;
 }
+
+std::string exact_text(extended value)
+{
+    std::array<char, 64> buffer{};  // the longest round-trip text is about 30 characters
+    const auto converted = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), converted.ptr);
+}

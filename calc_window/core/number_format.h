@@ -42,3 +42,9 @@ inline constexpr std::string_view overflow_text = "数据溢出...";
 
 // The display text of a value: format_scientific while fe_mode is on, fixed form otherwise.
 [[nodiscard]] std::string format_number(cad_cal::extended value, bool fe_mode);
+
+// The shortest text that the engine reads back as exactly this finite value
+// (std::to_chars' round-trip form: 7, 0.1, 1.3252e-33, 1e+20). The display's 18
+// digits, or its snapping to whole numbers, would change a value that the keys
+// hand on to the expression.
+[[nodiscard]] std::string exact_text(cad_cal::extended value);

@@ -130,19 +130,25 @@ void stats_keypad::mc_key(memory_register& memory)
     input_state_ = entry_state::state_ready;
 }
 
-void stats_keypad::ms_key(memory_register& memory)
+bool stats_keypad::ms_key(memory_register& memory)
 {
-    if (memory.store(operand())) input_state_ = entry_state::state_ready;
+    const bool acted = memory.store(operand());
+    if (acted) input_state_ = entry_state::state_ready;
+    return acted;
 }
 
-void stats_keypad::m_plus_key(memory_register& memory)
+bool stats_keypad::m_plus_key(memory_register& memory)
 {
-    if (memory.add(operand())) input_state_ = entry_state::state_ready;
+    const bool acted = memory.add(operand());
+    if (acted) input_state_ = entry_state::state_ready;
+    return acted;
 }
 
-void stats_keypad::m_minus_key(memory_register& memory)
+bool stats_keypad::m_minus_key(memory_register& memory)
 {
-    if (memory.subtract(operand())) input_state_ = entry_state::state_ready;
+    const bool acted = memory.subtract(operand());
+    if (acted) input_state_ = entry_state::state_ready;
+    return acted;
 }
 
 void stats_keypad::mr_key(const memory_register& memory, bool fe_mode)

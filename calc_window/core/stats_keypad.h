@@ -42,11 +42,12 @@ public:
     void end_typing();
 
     // Memory keys on the trimmed entry text; MR formats with the calculator's F-E form.
-    // MS, M+ and M- throw cad_cal::conversion_error for an entry that is no number.
+    // MS, M+ and M- return whether they acted (not on a plain "0") and throw
+    // cad_cal::conversion_error for an entry that is no number.
     void mc_key(memory_register& memory);
-    void ms_key(memory_register& memory);
-    void m_plus_key(memory_register& memory);
-    void m_minus_key(memory_register& memory);
+    bool ms_key(memory_register& memory);
+    bool m_plus_key(memory_register& memory);
+    bool m_minus_key(memory_register& memory);
     void mr_key(const memory_register& memory, bool fe_mode);
 
     [[nodiscard]] const std::string& entry() const noexcept { return entry_; }

@@ -1,0 +1,207 @@
+// What every key of the calculator panel shares: the engine's evaluations and the
+// failure state, the entry as an operand of the expression, and the record of where
+// the entry stands in the expression.
+
+#include "calc_keypad.h"
+
+#include "number_format.h"
+
+#include <cmath>
+
+using cad_cal::extended;
+
+calc_keypad::calc_keypad(cad_cal::Engine& engine, calc_display& display) : engine_(engine), display_(display) {}
+
+void calc_keypad::show_message(std::string_view text)
+{
+    input_text_ = std::string(text);
+    entry_value_.reset();
+    message_shown_ = true;
+    refresh_input();
+}
+
+void calc_keypad::clear_expr()
+{
+    expr_text_.clear();
+    expr_backup_.clear();
+    refresh_expr();
+    open_parens_ = 0;
+    closed_parens_ = 0;
+}
+
+// A new operand typed after a function key replaces the function's record.
+void calc_keypad::restore_expr_backup()
+{
+    expr_text_ = expr_backup_;
+    refresh_expr();
+}
+
+std::string calc_keypad::formatted(extended value) const
+{
+    return format_number(value, fe_mode_);
+}
+
+// The position of the exponent's "e" (only the lower-case one counts), or npos.
+std::size_t calc_keypad::exponent_position() const noexcept
+{
+    return input_text_.find('e');
+}
+
+// ---- Evaluations and the failure state
+
+// Every evaluation the keys ask for. A failure always leaves a text on the entry line
+// and the failure state: a text the engine gives up on without a message would
+// otherwise leave the old entry there, looking like an answer.
+bool calc_keypad::evaluate(const std::string& text, extended& value)
+{
+    message_shown_ = false;
+    if (engine_.evaluate_expression(text, value)) return true;
+    if (!message_shown_) show_message(cad_cal::message_text(cad_cal::engine_message::calculation_failed));
+    enter_failure();
+    return false;
+}
+
+// An evaluation of the entry on its own (a function key, 1/x). Its operations are the
+// keypad's, not the user's: the repeated "=" must go on repeating the user's last one.
+bool calc_keypad::evaluate_aside(const std::string& text, extended& value)
+{
+    const char last_operator = engine_.last_operator;
+    const extended last_operand = engine_.last_operand;
+    const bool evaluated = evaluate(text, value);
+    engine_.last_operator = last_operator;
+    engine_.last_operand = last_operand;
+    return evaluated;
+}
+
+// Shows a computed value and keeps it. An infinity or NaN shows as its text (the
+// overflow message, INF, NAN) and is a failure, not a value to continue from.
+bool calc_keypad::show_value(extended value)
+{
+    input_text_ = formatted(value);
+    entry_value_ = value;
+    refresh_input();
+    if (std::isfinite(value)) return true;
+    enter_failure();
+    return false;
+}
+
+void calc_keypad::enter_failure()
+{
+    failed_ = true;
+    entry_value_.reset();
+}
+
+// Everything C resets except the F-E switch.
+void calc_keypad::reset_calculation()
+{
+    input_text_ = "0";
+    entry_value_.reset();
+    refresh_input();
+    clear_expr();
+    input_state_ = entry_state::state_ready;
+    last_op_ = ' ';
+    engine_.last_operator = ' ';
+    engine_.last_operand = 0;
+    entry_is_result_ = true;
+    last_result_ = 0;
+    record_ = entry_record::pending;
+    failed_ = false;
+}
+
+// The keys that begin a number (digits, the point, pi, MR, "(" and CE) end a failure
+// by starting over, so that nothing the failed calculation left behind takes part.
+void calc_keypad::leave_failure()
+{
+    if (failed_) reset_calculation();
+}
+
+// ---- The entry as an operand
+
+// How the entry goes into the expression: a computed value as the shortest text that
+// reads back exactly, a typed entry as typed; a negative one in parentheses, as (-5).
+std::string calc_keypad::operand_text() const
+{
+    std::string text = entry_value_ ? exact_text(*entry_value_) : input_text_;
+    if (!text.empty() && text.front() == '-') text = "(" + text + ")";
+    return text;
+}
+
+// The entry's value: the computed one, or the typed text read as a number (nothing
+// for a text that is none, such as a lone "-").
+std::optional<extended> calc_keypad::entry_number() const
+{
+    if (entry_value_) return entry_value_;
+    std::string_view text = input_text_;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    const std::optional<extended> value = cad_cal::parse_number_text(text);
+    if (!value) return std::nullopt;
+    return negative ? -*value : *value;
+}
+
+// A new operand begins. It replaces a function call that the entry stood for (the
+// expression goes back to its copy from before the call); right after a ")" group, or
+// a wrapped expression that ends in one, it is a factor: " *" goes in first, so that
+// no operand stands next to a group without an operator.
+void calc_keypad::begin_operand()
+{
+    if (input_state_ == entry_state::state_function) restore_expr_backup();
+    if (!expr_text_.empty() && expr_text_.back() == ')') {
+        expr_text_ += " *";
+        last_op_ = '*';
+        refresh_expr();
+    }
+    if (!expr_text_.empty()) entry_is_result_ = false;
+    record_ = entry_record::pending;
+    entry_value_.reset();
+}
+
+// ± on a typed text: the sign in front.
+void calc_keypad::negate_typed_text()
+{
+    if (!input_text_.empty() && input_text_.front() == '-') input_text_.erase(0, 1);
+    else input_text_.insert(0, 1, '-');
+}
+
+// ± on an entry that already stands in the expression negates it there: a plain
+// operand is written again with its new sign, anything else is wrapped as a function
+// key would wrap it. The whole expression needs its own parentheses inside the sign.
+void calc_keypad::negate_where_it_stands()
+{
+    const std::string old_operand = operand_text();
+    if (entry_value_) {
+        entry_value_ = -*entry_value_;
+        input_text_ = formatted(*entry_value_);
+    } else {
+        negate_typed_text();
+    }
+    const std::string_view stood(expr_text_.data() + span_start_, span_end_ - span_start_);
+    if (record_ == entry_record::whole_expression) {
+        wrap_span("(-(", "))");
+    } else if (stood == old_operand) {
+        replace_span(operand_text());
+    } else {
+        wrap_span("(-", ")");
+    }
+}
+
+// The entry's text now runs from start to the end of the expression.
+void calc_keypad::set_span(std::size_t start) noexcept
+{
+    span_start_ = start;
+    span_end_ = expr_text_.size();
+}
+
+void calc_keypad::replace_span(std::string_view text)
+{
+    expr_text_.replace(span_start_, span_end_ - span_start_, text);
+    span_end_ = span_start_ + text.size();
+}
+
+void calc_keypad::wrap_span(std::string_view before, std::string_view after)
+{
+    std::string wrapped(before);
+    wrapped.append(expr_text_, span_start_, span_end_ - span_start_);
+    wrapped += after;
+    replace_span(wrapped);
+}

@@ -1,0 +1,364 @@
+// The rules that keep the calculator panel from showing a result the user did not ask
+// for as if it were the answer: a failure stays on the entry line until the user
+// starts again, keys next to parentheses multiply, function keys and pi after an
+// operator, ")" and ± on what already stands in the expression, computed values that
+// keep their 80-bit value, divisors that are zero only when they are zero, and the
+// repeated "=" that works on the entry. Key sequences in, the two lines out.
+
+#include "calculator.h"
+#include "calculator_driver.h"
+#include "key_table.h"
+#include "keypad_driver.h"
+#include "memory_register.h"
+#include "stats_key_table.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// keypad_driver's keys plus the calculator panel's memory keys ("mc", "mr", "ms",
+// "m+", "m-") on a register of its own.
+struct rules_driver {
+    keypad_driver calc;
+    memory_register memory;
+
+    void press(std::string_view keys)
+    {
+        while (!keys.empty()) {
+            const std::size_t blank = keys.find(' ');
+            const std::string_view key = keys.substr(0, blank);
+            if (!key.empty()) press_key(key);
+            keys = blank == std::string_view::npos ? std::string_view{} : keys.substr(blank + 1);
+        }
+    }
+
+    void press_key(std::string_view key)
+    {
+        if (key == "mc") return calc.keypad.mc_key(memory);
+        if (key == "mr") return calc.keypad.mr_key(memory);
+        if (key == "ms") return static_cast<void>(calc.keypad.ms_key(memory));
+        if (key == "m+") return static_cast<void>(calc.keypad.m_plus_key(memory));
+        if (key == "m-") return static_cast<void>(calc.keypad.m_minus_key(memory));
+        calc.press_key(key);
+    }
+
+    [[nodiscard]] const std::string& entry() const { return calc.display.input; }
+    [[nodiscard]] const std::string& expression() const { return calc.display.expr; }
+};
+
+struct rule_case {
+    std::string_view name;
+    std::string_view keys;
+    std::string_view entry;       // the entry line after the last key
+    std::string_view expression;  // the expression line after the last key, blanks exact
+};
+
+void PrintTo(const rule_case& row, std::ostream* os)
+{
+    *os << row.name << " [" << row.keys << "]";
+}
+
+std::string row_name(const testing::TestParamInfo<rule_case>& info)
+{
+    return std::string(info.param.name);
+}
+
+class key_rules : public testing::TestWithParam<rule_case> {};
+
+TEST_P(key_rules, show_entry_and_expression)
+{
+    const rule_case& row = GetParam();
+    rules_driver driver;
+    driver.press(row.keys);
+    EXPECT_EQ(driver.entry(), row.entry);
+    EXPECT_EQ(driver.expression(), row.expression);
+    EXPECT_TRUE(driver.calc.display.boxes.empty()) << "no key here shows a box";
+}
+
+constexpr std::string_view division_message = "除数不能为零...";
+constexpr std::string_view log_message = "无效输入...";
+constexpr std::string_view overflow = "数据溢出...";
+
+// A failure stays on the entry line: what failed is never replaced by a value that
+// only looks like the answer.
+constexpr rule_case failure_cases[] = {
+    {"failed_plus_shows_what_failed", "10 / 0 +", division_message, " 10 / 0"},
+    {"sum_after_a_failed_plus_starts_over", "10 / 0 + 5 + 2 =", "7", ""},
+    {"digit_after_a_failed_plus_is_a_new_number", "5 / 0 + 3 =", "3", ""},
+    {"failed_reciprocal_stays_out_of_the_expression", "2 + 0 1/x *", division_message, " 2 +"},
+    {"number_after_a_failed_reciprocal_starts_over", "2 + 0 1/x * 3 =", "3", ""},
+    {"digit_after_a_failed_reciprocal_starts_over", "2 + 0 1/x 5 =", "5", ""},
+    {"scientific_overflow_at_plus", "fe 10 ^ 5000 +", overflow, " 10 ^ 5000"},
+    {"number_after_scientific_overflow", "fe 10 ^ 5000 + 1 =", "1e+000", ""},
+    {"fixed_overflow_at_plus", "10 ^ 5000 +", overflow, " 10 ^ 5000"},
+    {"sign_leaves_an_overflow_result", "10 ^ 5000 = neg", overflow, ""},
+    {"clear_after_a_failed_plus", "10 / 0 + c", "0", ""},
+    {"starting_over_forgets_the_last_operation", "2 + 3 = 0 log 5 =", "5", ""},
+    // Three long numbers overflow the engine's 254 characters: the sum fails as a
+    // whole instead of dropping the third.
+    {"text_too_long_for_the_engine",
+     "111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111 + "
+     "222222222222222222222222222222222222222222222222222222222222222222222222222222222222222222 + "
+     "333333333333333333333333333333333333333333333333333333333333333333333333333333333333333333 +",
+     "计算失败...",
+     " 111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111 + "
+     "222222222222222222222222222222222222222222222222222222222222222222222222222222222222222222 + "
+     "333333333333333333333333333333333333333333333333333333333333333333333333333333333333333333"},
+};
+
+INSTANTIATE_TEST_SUITE_P(failure, key_rules, testing::ValuesIn(failure_cases), row_name);
+
+// State: "2 + 0 log" has put the engine's message on the entry line, " 2 +" on the
+// expression line. Each key group either does nothing or starts over.
+constexpr rule_case failure_key_cases[] = {
+    {"operators_do_nothing", "2 + 0 log + - * / ^ yroot mod", log_message, " 2 +"},
+    {"closing_parenthesis_does_nothing", "( 2 + 0 log )", log_message, "( 2 +"},
+    {"equals_does_nothing", "2 + 0 log = =", log_message, " 2 +"},
+    {"function_keys_do_nothing", "2 + 0 log sqrt sin fact powten", log_message, " 2 +"},
+    {"reciprocal_does_nothing", "2 + 0 log 1/x", log_message, " 2 +"},
+    {"sign_exponent_and_backspace_do_nothing", "2 + 0 log neg exp bs", log_message, " 2 +"},
+    {"memory_changes_do_nothing", "2 + 0 log ms m+ m-", log_message, " 2 +"},
+    {"digit_starts_over", "2 + 0 log 7", "7", ""},
+    {"point_starts_over", "2 + 0 log .", "0.", ""},
+    {"pi_starts_over", "2 + 0 log pi", "3.14159265358979324", ""},
+    {"two_pi_starts_over", "2 + 0 log inv pi", "6.28318530717958648", ""},
+    {"open_parenthesis_starts_over", "2 + 0 log ( 3 ) =", "3", ""},
+    {"open_parenthesis_leaves_a_fresh_expression", "2 + 0 log (", "0", "("},
+    {"clear_entry_starts_over", "2 + 0 log ce", "0", ""},
+    {"recall_of_an_empty_register_starts_over", "2 + 0 log mr", "0", ""},
+    {"recall_starts_over_with_the_register", "4 ms c 2 + 0 log mr + 1 =", "5", ""},
+    // The mode keys work as usual; F-E leaves the message as it is.
+    {"fe_leaves_the_message", "2 + 0 log fe", log_message, " 2 +"},
+    {"fe_switched_during_a_failure_holds_for_the_new_number", "2 + 0 log fe 2 +", "2e+000", " 2 +"},
+    {"inv_is_kept_for_after_the_failure", "0 log inv sin 0.5 sin", "30", " asin(0.5)"},
+    {"angle_unit_switches_during_a_failure", "0 log rad 1 inv tan", "0.78539816339744831", " atan(1)"},
+    {"clear_turns_fe_off_as_always", "fe 0 log c 4 +", "4", " 4 +"},
+};
+
+INSTANTIATE_TEST_SUITE_P(failure_keys, key_rules, testing::ValuesIn(failure_key_cases), row_name);
+
+// A digit, the point, pi or "(" next to a group, a call or a number means multiplying.
+constexpr rule_case multiplication_cases[] = {
+    {"digit_after_a_group_writes_the_times", "( 2 + 3 ) 4", "4", "( 2 +3) *"},
+    {"digit_after_a_group", "( 2 + 3 ) 4 =", "20", ""},
+    {"point_after_a_group", "( 2 + 3 ) . 5 =", "2.5", ""},
+    {"pi_after_a_group", "( 1 + 1 ) pi =", "6.28318530717958648", ""},
+    {"digit_after_an_inner_group", "( ( 2 + 3 ) 4 ) =", "20", ""},
+    {"open_parenthesis_after_a_typed_number_writes_the_times", "2 (", "2", " 2 *("},
+    {"open_parenthesis_after_a_typed_number", "2 ( 3 + 4 ) =", "14", ""},
+    {"open_parenthesis_after_a_group", "( 1 + 2 ) ( 3 + 4 ) =", "21", ""},
+    {"open_parenthesis_after_a_call", "9 sqrt ( 2 ) =", "6", ""},
+    {"open_parenthesis_after_pi", "pi ( 2 ) =", "6.28318530717958648", ""},
+    {"open_parenthesis_after_a_recalled_value", "4 ms c mr ( 2 ) =", "8", ""},
+    {"open_parenthesis_after_equals_drops_the_result", "2 + 3 = ( 4 ) =", "4", ""},
+    {"digit_after_a_call_still_replaces_it", "2 + 9 sqrt 4 =", "6", ""},
+    // The call wrapped the group: the digit replaces the call and multiplies the group.
+    {"digit_after_a_wrapped_group", "( 2 + 7 ) sqrt 4 =", "36", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(multiplication, key_rules, testing::ValuesIn(multiplication_cases), row_name);
+
+// A function key or pi right after an operator key works on the entry as after a
+// typed number; ")" closes what already stands in the expression.
+constexpr rule_case operator_and_parenthesis_cases[] = {
+    {"function_after_an_operator_appends_its_call", "3 + 4 = + sin", "0.121869343405147481", "7 + sin(7)"},
+    {"function_after_an_operator", "3 + 4 = + sin =", "7.12186934340514748", ""},
+    {"function_on_an_intermediate_value", "2 * 3 + sqr", "36", " 2 * 3 + sqr(6)"},
+    {"pi_after_an_operator_keeps_the_expression", "3 + 4 = + pi", "3.14159265358979324", "7 +"},
+    {"pi_after_an_operator", "3 + 4 = + pi =", "10.1415926535897932", ""},
+    {"close_after_a_call_only_closes", "( 2 + 9 sqrt )", "5", "( 2 + sqrt(9))"},
+    {"close_after_a_close_only_closes", "( ( 2 + 3 ) )", "5", "(( 2 +3))"},
+    {"close_after_a_close", "( ( 2 + 3 ) ) =", "5", ""},
+    {"inner_close_after_a_call", "( ( 2 + 9 sqrt ) * 2 ) =", "10", ""},
+    // Keys that change neither line keep what the entry stands for.
+    {"keys_that_do_nothing_keep_the_call", "2 + 9 sqrt ) exp bs inv inv =", "5", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(operator_and_parenthesis, key_rules, testing::ValuesIn(operator_and_parenthesis_cases),
+                         row_name);
+
+// ± negates what the entry stands for.
+constexpr rule_case sign_cases[] = {
+    {"sign_of_a_result_negates_the_value", "2 ^ 100 = neg", "-1.2676506002282294e+30", ""},
+    {"sign_of_a_scientific_result", "fe 2 ^ 100 = neg", "-1.2676506002282294e+030", ""},
+    {"sign_after_a_call_wraps_it", "2 + 9 sqrt neg", "-3", " 2 + (-sqrt(9))"},
+    {"sign_after_a_call", "2 + 9 sqrt neg =", "-1", ""},
+    {"sign_twice_after_a_call", "2 + 9 sqrt neg neg =", "5", ""},
+    {"sign_after_a_final_group_wraps_the_expression", "1 + ( 2 + 3 ) neg", "-6", "(-( 1 +( 2 +3)))"},
+    {"sign_after_a_final_group", "1 + ( 2 + 3 ) neg =", "-6", ""},
+    {"sign_after_an_inner_group_rewrites_its_operand", "( 1 + ( 2 + 3 ) neg", "-3", "( 1 +( 2 +(-3))"},
+    {"sign_after_an_inner_group", "( 1 + ( 2 + 3 ) neg ) =", "0", ""},
+    {"sign_of_an_exponent_being_typed", "1 exp 5 neg", "1e-5", ""},
+    {"sign_of_a_typed_exponent_number_no_longer_typed", "( ( 1 exp 5 ) neg ) =", "-100000", ""},
+    {"sign_of_an_intermediate_value", "2 * 3 + neg", "-6", " 2 * 3 +"},
+    {"negated_intermediate_value_is_the_next_operand", "2 * 3 + neg =", "0", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(sign, key_rules, testing::ValuesIn(sign_cases), row_name);
+
+// A computed value keeps its 80-bit value behind the rounded text.
+constexpr rule_case value_cases[] = {
+    // Fixed form shows values within 1e-11 of a whole number as that number.
+    {"small_result_shows_as_zero", "6.626 exp 34 neg * 2 =", "0", ""},
+    {"fe_shows_the_small_result", "6.626 exp 34 neg * 2 = fe", "1.3252e-033", ""},
+    {"fe_twice_shows_zero_again", "6.626 exp 34 neg * 2 = fe fe", "0", ""},
+    {"operator_continues_from_the_value", "6.626 exp 34 neg * 2 = *", "0", "1.3252e-33 *"},
+    {"small_result_continues", "6.626 exp 34 neg * 2 = * 1 exp 34 =", "13.252", ""},
+    {"stored_small_result", "6.626 exp 34 neg * 2 = ms c mr fe", "1.3252e-033", ""},
+    {"function_on_the_small_result", "6.626 exp 34 neg * 2 = * 1 exp 34 = sqr", "175.615504", ""},
+    {"fe_keeps_a_typed_small_number", "1 exp 20 neg fe fe fe", "1e-020", ""},
+    {"third_goes_in_exactly", "1 / 3 = +", "0.333333333333333333", "0.33333333333333333334 +"},
+};
+
+INSTANTIATE_TEST_SUITE_P(value, key_rules, testing::ValuesIn(value_cases), row_name);
+
+// Division and 1/x fail only for a divisor that is zero; the repeated "=" works on
+// the entry.
+constexpr rule_case divisor_and_repeat_cases[] = {
+    {"tiny_divisor_divides", "1 / 1 exp 20 neg =", "1E20", ""},
+    {"reciprocal_of_a_tiny_value", "6.626 exp 34 neg 1/x", "1.50920615756112285e+33", ""},
+    {"zero_divisor_still_fails", "5 / 0 =", division_message, " 5 /"},
+    {"remainder_keeps_its_rule", "5 mod 0.4 =", division_message, " 5 mod"},
+    {"typed_entry_is_the_left_operand", "10 * 2 = 5 =", "10", ""},
+    {"and_again_on_the_new_result", "10 * 2 = 5 = =", "20", ""},
+    {"typed_entry_of_a_sum", "2 + 3 = 7 =", "10", ""},
+    {"negated_result", "10 * 2 = neg =", "-40", ""},
+    {"function_of_the_result", "10 * 2 = sqrt =", "8.94427190999915879", ""},
+    {"reciprocal_is_not_the_operation_repeated", "10 * 2 = 1/x =", "0.1", ""},
+    {"function_key_is_not_the_operation_repeated", "10 * 2 = neg sqr =", "800", ""},
+    {"recalled_entry", "3 ms c 10 * 2 = mr =", "6", ""},
+    {"constant_entry", "10 * 2 = pi =", "6.28318530717958648", ""},
+    {"nothing_to_repeat_shows_the_entry", "5 =", "5", ""},
+    {"nothing_to_repeat_reads_a_typed_exponent", "1 exp 5 =", "100000", ""},
+    {"power_is_not_repeated", "2 ^ 3 = 5 =", "5", ""},
+    // The point never goes into an exponent.
+    {"point_is_ignored_in_an_exponent", "1 exp 5 . 5", "1e+55", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(divisor_and_repeat, key_rules, testing::ValuesIn(divisor_and_repeat_cases), row_name);
+
+TEST(failure_state, starts_with_the_failing_key_and_ends_by_starting_over)
+{
+    rules_driver driver;
+    driver.press("2 + 0 log");
+    EXPECT_TRUE(driver.calc.keypad.in_failure());
+    driver.press("+ =");
+    EXPECT_TRUE(driver.calc.keypad.in_failure()) << "keys that do nothing leave it";
+    driver.press("3");
+    EXPECT_FALSE(driver.calc.keypad.in_failure());
+    EXPECT_EQ(driver.calc.keypad.open_parens(), 0);
+    EXPECT_EQ(driver.calc.keypad.expr_backup(), "");
+    EXPECT_EQ(driver.calc.engine.last_operator, ' ');
+}
+
+TEST(failure_state, an_equals_that_fails_or_overflows_writes_no_clipboard)
+{
+    for (const std::string_view keys : {"1 / 0 =", "10 ^ 5000 =", "fe 10 ^ 5000 ="}) {
+        rules_driver driver;
+        driver.calc.display.clipboard = "before";
+        driver.press(keys);
+        EXPECT_TRUE(driver.calc.keypad.in_failure()) << keys;
+        EXPECT_EQ(driver.calc.display.clipboard, "before") << keys;
+        driver.press("neg");
+        EXPECT_EQ(driver.calc.display.clipboard, "before") << keys;
+    }
+}
+
+TEST(failure_state, memory_keys_leave_the_register_and_show_no_box)
+{
+    rules_driver driver;
+    driver.press("5 ms c 0 log");
+    ASSERT_TRUE(driver.calc.keypad.in_failure());
+    EXPECT_FALSE(driver.calc.keypad.ms_key(driver.memory));
+    EXPECT_FALSE(driver.calc.keypad.m_plus_key(driver.memory));
+    EXPECT_FALSE(driver.calc.keypad.m_minus_key(driver.memory));
+    EXPECT_EQ(driver.memory.value(), 5.0L);
+    EXPECT_TRUE(driver.calc.display.boxes.empty());
+    driver.press("mc");
+    EXPECT_FALSE(driver.memory.marked()) << "MC works as usual";
+    EXPECT_TRUE(driver.calc.keypad.in_failure());
+}
+
+TEST(failure_state, fe_and_inv_switch_without_touching_the_message)
+{
+    rules_driver driver;
+    driver.press("0 log fe inv");
+    EXPECT_TRUE(driver.calc.keypad.fe_mode());
+    EXPECT_TRUE(driver.calc.display.fe_on);
+    EXPECT_TRUE(driver.calc.keypad.inv_mode());
+    EXPECT_EQ(driver.entry(), log_message);
+    EXPECT_TRUE(driver.calc.display.boxes.empty()) << "no conversion box for a failure text";
+    driver.press("sin");
+    EXPECT_TRUE(driver.calc.keypad.inv_mode()) << "a function key that does nothing leaves Inv on";
+}
+
+TEST(computed_values, keep_their_value_behind_the_rounded_text)
+{
+    rules_driver driver;
+    driver.press("6.626 exp 34 neg * 2 =");
+    ASSERT_TRUE(driver.calc.keypad.entry_value().has_value());
+    EXPECT_EQ(*driver.calc.keypad.entry_value(), 6.626e-34L * 2);
+    EXPECT_EQ(driver.calc.keypad.last_result(), 6.626e-34L * 2);
+    EXPECT_EQ(driver.calc.display.clipboard, "0") << "the clipboard has the text shown";
+    driver.press("ms");
+    EXPECT_EQ(driver.memory.value(), 6.626e-34L * 2) << "MS stores the value, not the text 0";
+    driver.press("7");
+    EXPECT_FALSE(driver.calc.keypad.entry_value().has_value()) << "a typed entry is used as typed";
+}
+
+// The calculator with both panels (calculator_driver), for the memory marks, which it
+// sets.
+struct mark_case {
+    std::string_view name;
+    std::string_view keys;
+    std::string_view mark;
+};
+
+constexpr mark_case mark_cases[] = {
+    // M- that leaves the register below the near-zero bound shows blank marks, also
+    // on a register that was never marked.
+    {"minus_of_a_point_from_start_up", "bt_dot bt_m_dec", " "},
+    {"minus_of_a_point_on_the_statistics_panel", "bt_tj bt_dot_tj bt_m_minus_sta", " "},
+    {"minus_of_a_tiny_number", "bt_1 bt_exp bt_2 bt_0 bt_negtive bt_m_dec", " "},
+    {"plain_zero_leaves_the_empty_mark", "bt_m_dec bt_ms", ""},
+    {"memory_keys_in_the_failure_state_leave_the_mark", "bt_0 bt_log bt_ms bt_m_inc bt_m_dec", ""},
+    {"clear_memory_in_the_failure_state_shows_the_blank", "bt_0 bt_log bt_mc", " "},
+    {"store_of_a_value_shown_as_zero_marks", "bt_1 bt_exp bt_2 bt_0 bt_negtive bt_plus bt_ms", "M"},
+};
+
+void PrintTo(const mark_case& row, std::ostream* os)
+{
+    *os << row.name << " [" << row.keys << "]";
+}
+
+class memory_marks : public testing::TestWithParam<mark_case> {};
+
+TEST_P(memory_marks, follow_every_memory_key_that_acted)
+{
+    const mark_case& row = GetParam();
+    calculator_driver driver;
+    ASSERT_TRUE(driver.press(row.keys));
+    // Empty: no memory key has shown the marks yet, as lb_mem starts.
+    EXPECT_EQ(driver.display.mark.value_or(""), row.mark) << row.keys;
+    EXPECT_TRUE(driver.display.boxes.empty()) << row.keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(rules, memory_marks, testing::ValuesIn(mark_cases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(failure_state, survives_a_visit_to_the_statistics_panel)
+{
+    calculator_driver driver;
+    ASSERT_TRUE(driver.press("bt_2 bt_plus bt_0 bt_log bt_tj bt_tj_5 bt_tj_add bt_tj_cal bt_plus bt_eq"));
+    EXPECT_EQ(driver.display.input, log_message);
+    EXPECT_EQ(driver.display.expr, " 2 +");
+    EXPECT_TRUE(driver.calc.keypad().in_failure());
+}
+
+}  // namespace
