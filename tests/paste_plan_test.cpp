@@ -134,8 +134,9 @@ const plan_case expression_cases[] = {
     {"negative_base_in_parentheses", "(-3)^2", kind::expression, "( 3 ± ) ^ 2"},
     {"numbers_in_keypad_form", "1.5E3+.5e-02", kind::expression, "ce 1 . 5 exp 3 + 0 . 5 exp 2 ±"},
     // ")" right after ")" would count the entry twice; at the end "=" closes the rest.
-    {"closing_run_at_the_end_presses_one", "(1+(2*3))=", kind::expression, "( 1 + ( 2 * 3 ) ="},
-    {"closing_run_without_equals", "(1+(2*3))", kind::expression, "( 1 + ( 2 * 3 )"},
+    {"closing_run_at_the_end", "(1+(2*3))=", kind::expression, "( 1 + ( 2 * 3 ) ) ="},
+    {"closing_run_without_equals", "(1+(2*3))", kind::expression, "( 1 + ( 2 * 3 ) )"},
+    {"closing_run_inside", "((1+2))*3", kind::expression, "( ( 1 + 2 ) ) * 3"},
     {"group_alone", "(5)", kind::expression, "( 5 )"},
     {"group_with_equals", "(5)=", kind::expression, "( 5 ) ="},
 };
@@ -208,7 +209,6 @@ const refusal_case refusal_cases[] = {
     {"open_parenthesis_alone", "(", paste_refusal::missing_operand},
     {"surplus_closing_parenthesis", "1+2)", paste_refusal::surplus_right_parenthesis},
     {"surplus_in_closing_run", "(1))", paste_refusal::surplus_right_parenthesis},
-    {"double_closing_inside", "((1+2))*3", paste_refusal::inner_double_right_parenthesis},
     {"equals_inside", "1=2", paste_refusal::equals_not_at_end},
     {"equals_first", "=1+2", paste_refusal::equals_not_at_end},
     {"equals_twice", "1+2==", paste_refusal::equals_not_at_end},
@@ -310,6 +310,7 @@ const typed_case typed_cases[] = {
     {"negative_number_in_parentheses", "", "2*(-3)=", "-6", ""},
     {"unicode_operators", "", "6\u00D7" "2\u00F7" "3\u2212" "1=", "3", ""},
     {"closing_run_at_the_end", "", "(1+(2*3))=", "7", ""},
+    {"closing_run_inside", "", "((1+2))*3=", "9", ""},
     {"expression_continues_the_calculation", "bt_5 bt_multi", "2+3=", "13", ""},
 };
 

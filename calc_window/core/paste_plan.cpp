@@ -58,8 +58,6 @@ std::string refusal_reason(paste_refusal why, std::string_view detail)
         return "无法粘贴：算式不完整";
     case paste_refusal::surplus_right_parenthesis:
         return "无法粘贴：右括号多于左括号";
-    case paste_refusal::inner_double_right_parenthesis:
-        return "无法粘贴：算式中间不能有连续的“))”";
     case paste_refusal::equals_not_at_end:
         return "无法粘贴：“=”只能在末尾";
     }
@@ -155,13 +153,12 @@ public:
 private:
     [[nodiscard]] paste_refusal number(const written_number& written);
     [[nodiscard]] paste_refusal open_parenthesis();
-    [[nodiscard]] paste_refusal close_parenthesis(std::size_t index);
+    [[nodiscard]] paste_refusal close_parenthesis();
     [[nodiscard]] paste_refusal plus_or_minus(char symbol);
     [[nodiscard]] paste_refusal times_divide_or_power(char symbol);
     [[nodiscard]] paste_refusal step(std::size_t index);
 
     std::span<const token> tokens_;
-    std::size_t trailing_close_start_;  // where the run of ")" at the end (before "=") begins
     // One entry per open parenthesis, and one for the text: whether × ÷ or ^ came at
     // that depth since its last + or - (a ^ there would be read left to right).
     std::vector<bool> product_at_depth_{false};
@@ -171,13 +168,7 @@ private:
     bool negated_operand_ = false;  // the last operand is a number typed with ±
 };
 
-expression_planner::expression_planner(std::span<const token> tokens) : tokens_(tokens)
-{
-    std::size_t end = tokens.size();
-    if (end > 0 && tokens[end - 1].symbol == '=') --end;
-    while (end > 0 && tokens[end - 1].symbol == ')') --end;
-    trailing_close_start_ = end;
-}
+expression_planner::expression_planner(std::span<const token> tokens) : tokens_(tokens) {}
 
 paste_refusal expression_planner::plan()
 {
@@ -196,7 +187,7 @@ paste_refusal expression_planner::step(std::size_t index)
     case '(':
         return open_parenthesis();
     case ')':
-        return close_parenthesis(index);
+        return close_parenthesis();
     case '+':
     case '-':
         return plus_or_minus(symbol);
@@ -239,18 +230,13 @@ paste_refusal expression_planner::open_parenthesis()
     return paste_refusal::none;
 }
 
-paste_refusal expression_planner::close_parenthesis(std::size_t index)
+paste_refusal expression_planner::close_parenthesis()
 {
     if (expect_operand_) return paste_refusal::missing_operand;
     if (product_at_depth_.size() == 1) return paste_refusal::surplus_right_parenthesis;
     product_at_depth_.pop_back();
     negated_operand_ = false;
-    if (index > 0 && tokens_[index - 1].symbol == ')') {
-        // At the end the run needs only its first ")": "=" closes what is still open,
-        // and so does the user's own "=" later.
-        if (index > trailing_close_start_) return paste_refusal::none;
-        return paste_refusal::inner_double_right_parenthesis;
-    }
+    // The keypad's ")" right after ")" only closes, so a run of them is typed as it is.
     keys.push_back(plain_key(key_action::bt_right_calClick));
     return paste_refusal::none;
 }

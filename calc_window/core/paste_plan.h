@@ -40,7 +40,6 @@ enum class paste_refusal : std::uint8_t {
     missing_operator,        // 2 3, 2(3), (1)(2)
     missing_operand,         // 2+, *3, (), =
     surplus_right_parenthesis,
-    inner_double_right_parenthesis,  // ((1+2))*3: ")" right after ")" repeats the entry
     equals_not_at_end,
 };
 
