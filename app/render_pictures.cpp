@@ -1,9 +1,10 @@
 // Draws the main window into PNG files, the way a user sees it: after start-up with
 // the calculator panel in front, with Inv on, with an expression and an entry too long
-// for their lines, and with the statistics panel in front.
+// for their lines, with the history of results shown, and with the statistics panel in
+// front.
 //
 //   render_pictures DIRECTORY   -> DIRECTORY/calculator.png, inv-on.png,
-//                                  long-expression.png, statistics.png
+//                                  long-expression.png, history.png, statistics.png
 //
 // At another scale (QT_SCALE_FACTOR=2) the names carry it, as calculator@2x.png, so
 // that both sets can live in one directory. It always uses Qt's offscreen platform,
@@ -107,6 +108,18 @@ int main(int argc, char* argv[])
     if (!save_picture(window, directory, QStringLiteral("long-expression")) || !click(window, "bt_c")) {
         return 1;
     }
+
+    // The history shown above the display, after a few calculations.
+    type(window, "12+3*2=");
+    type(window, "=");
+    type(window, "1/7=");
+    type(window, "2^0.5=");
+    type(window, "(1+2)*(3+4)=");
+    window.mn_hisClick();
+    if (!save_picture(window, directory, QStringLiteral("history"))) {
+        return 1;
+    }
+    window.mn_hisClick();
 
     // The statistics panel comes to the front through its key, as a user brings it.
     if (!click(window, "bt_tj")) {
