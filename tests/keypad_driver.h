@@ -7,35 +7,10 @@
 // int, dms, pi), "inv", "1/x", and the angle units "deg", "rad", "grad".
 
 #include "calc_keypad.h"
+#include "calculator_driver.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
-
-struct recorded_box {
-    std::string text;
-    std::string caption;
-};
-
-class fake_display : public calc_display {
-public:
-    void show_input(std::string_view text) override { input = text; }
-    void show_expr(std::string_view text) override { expr = text; }
-    void show_fe_mode(bool on) override { fe_on = on; }
-    void show_inv_mode(bool on) override { inv_on = on; }
-    void copy_to_clipboard(std::string_view text) override { clipboard = text; }
-    void show_error_box(std::string_view text, std::string_view caption) override
-    {
-        boxes.push_back({std::string(text), std::string(caption)});
-    }
-
-    std::string input;
-    std::string expr;
-    bool fe_on = false;
-    bool inv_on = false;
-    std::string clipboard;
-    std::vector<recorded_box> boxes;
-};
 
 class keypad_driver {
 public:
@@ -46,6 +21,6 @@ public:
     void press_key(std::string_view key);
 
     cad_cal::Engine engine;
-    fake_display display;
+    recording_display display;  // the calculator panel's part of it
     calc_keypad keypad;
 };
