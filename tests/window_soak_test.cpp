@@ -40,9 +40,10 @@ TEST(random_key_soak, every_invariant_holds_for_the_seeded_stream)
               << " s\n";
     EXPECT_FALSE(report.failure) << describe(report);
     EXPECT_EQ(report.events_run, events);
-    // The run must have reached what the shortcuts, pastes, Delete and the tape do, not
-    // merely survived them; a short run of one's own may not.
-    if (events >= default_events && !report.failure) {
+    // The fixed run must have reached what the shortcuts, pastes, Delete and the tape
+    // do, not merely survived them. Other seeds and shorter runs may miss the rarest
+    // (a paste while the notepad has the focus); their tally is printed above.
+    if (seed == default_seed && events >= default_events && !report.failure) {
         const soak_tally& t = report.tally;
         EXPECT_GT(t.memory_changes_by_shortcut, 0U);
         EXPECT_GT(t.calculator_pastes_taken, 0U);
