@@ -1,6 +1,7 @@
 #include "soak_invariants.h"
 
 #include "key_table.h"
+#include "paste_plan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,16 @@ std::string quoted(std::string_view text)
     return out;
 }
 
+std::string joined(const std::vector<std::string>& items)
+{
+    std::string out = "[";
+    for (const std::string& item : items) {
+        if (out.size() > 1) out += ", ";
+        out += quoted(item);
+    }
+    return out + "]";
+}
+
 // The register and both marks, as "5 marked, marks "M"/"M"".
 std::string register_text(const window_snapshot& s)
 {
@@ -107,16 +118,55 @@ std::optional<violation> check_statistics(const window_snapshot& before, const w
     int expected_rows = before.list_rows;
     if (effect.add) expected_rows = before.list_rows + 1;
     if (effect.clear_list) expected_rows = 0;
+    if (effect.removes_selected_item) expected_rows = before.list_rows - 1;
+    if (effect.pastes_numbers) expected_rows = before.list_rows + static_cast<int>(effect.pasted_numbers.size());
     if (after.list_rows != expected_rows || static_cast<std::size_t>(after.list_rows) != after.stats_items) {
         return violation{invariant::data_list_follows_the_keys,
                          "lst1 went from " + std::to_string(before.list_rows) + " to " +
                              std::to_string(after.list_rows) + " rows (" + std::to_string(after.stats_items) +
                              " items), " + std::to_string(expected_rows) + " expected"};
     }
+    // A paste adds the numbers the text holds, each as typing it would have made it.
+    if (effect.pastes_numbers && (after.list_tail_from != static_cast<std::size_t>(before.list_rows) ||
+                                  after.list_tail != effect.pasted_numbers)) {
+        return violation{invariant::data_list_follows_the_keys,
+                         "the paste added " + joined(after.list_tail) + ", expected " + joined(effect.pasted_numbers)};
+    }
     const std::string expected_label = "计数=" + std::to_string(after.list_rows);
-    if (effect.add && after.count_label != expected_label) {
+    const bool counted = effect.add || effect.removes_selected_item ||
+                         (effect.pastes_numbers && !effect.pasted_numbers.empty());
+    if (counted && after.count_label != expected_label) {
         return violation{invariant::count_label_agrees_after_add,
                          "lb_sta " + quoted(after.count_label) + ", expected " + quoted(expected_label)};
+    }
+    return std::nullopt;
+}
+
+// The notepad is the user's: only typing into it changes it, and the tape, which
+// appends the history lines on a line of their own and touches nothing before them.
+std::optional<violation> check_notepad(const window_snapshot& before, const window_snapshot& after,
+                                       const event_effect& effect)
+{
+    const bool changed = after.notepad_changes != before.notepad_changes || !after.notepad_edits.empty();
+    if (!changed || effect.typed_into_notepad) return std::nullopt;
+    if (!effect.tape) {
+        return violation{invariant::notepad_changes_only_with_focus,
+                         before.notepad_has_focus ? "changed by an event that typed nothing"
+                                                  : "changed while another control had the focus"};
+    }
+    if (effect.tape_lines.empty()) {
+        return violation{invariant::notepad_changes_only_with_focus, "the tape changed it with no history to write"};
+    }
+    const std::string line_break = before.notepad_length > 0 && !before.notepad_ends_with_line_break ? "\n" : "";
+    const notepad_edit expected{before.notepad_length, 0, line_break + effect.tape_lines};
+    if (after.notepad_edits.size() != 1 || after.notepad_edits.front() != expected) {
+        std::string detail = "the tape should append " + quoted(expected.added) + " at " +
+                             std::to_string(expected.position) + "; the edits were:";
+        for (const notepad_edit& edit : after.notepad_edits) {
+            detail += " at " + std::to_string(edit.position) + " removed " + std::to_string(edit.removed) +
+                      " added " + quoted(edit.added) + ";";
+        }
+        return violation{invariant::notepad_changes_only_with_focus, detail};
     }
     return std::nullopt;
 }
@@ -145,7 +195,39 @@ std::optional<violation> check_memory(const window_snapshot& before, const windo
 
 }  // namespace
 
-event_effect effect_of(const soak_event& event, const window_snapshot& before)
+bool reads_clipboard(const soak_event& event)
+{
+    return (event.kind == event_kind::press && (event.control == paste_chord || event.control == paste_chord_2)) ||
+           (event.kind == event_kind::menu && event.control == paste_item);
+}
+
+bool writes_tape(const soak_event& event)
+{
+    return event.kind == event_kind::menu && event.control == tape_item;
+}
+
+namespace {
+
+// A paste of text on the panel in front: on the calculator panel the keys the text
+// plans (the first of them decides whether a failure may end), on the statistics panel
+// the numbers it holds.
+event_effect paste_effect(std::string_view text, const window_snapshot& before)
+{
+    event_effect effect;
+    if (before.calculator_in_front) {
+        const calculator_paste plan = plan_calculator_paste(text);
+        effect.may_start_over = plan.what != calculator_paste::kind::refused && !plan.keys.empty() &&
+                                starts_over(kind_of_action(plan.keys.front().action));
+        return effect;
+    }
+    effect.pastes_numbers = true;
+    effect.pasted_numbers = plan_statistics_paste(text).numbers;
+    return effect;
+}
+
+}  // namespace
+
+event_effect effect_of(const soak_event& event, const window_snapshot& before, const event_context& context)
 {
     event_effect effect;
     key_kind kind = key_kind::disabled;
@@ -160,8 +242,52 @@ event_effect effect_of(const soak_event& event, const window_snapshot& before)
             effect.typed_into_notepad = true;
             return effect;
         }
+        // Return on the history grid recalls its selected row instead.
+        if (before.history_has_focus && event.typed == '\r') {
+            effect.may_start_over = before.calculator_in_front;
+            return effect;
+        }
         if (!typed_key_kind(event.typed, before.calculator_in_front, kind)) return effect;
         break;
+    case event_kind::press:
+        // Every key but Ctrl+S and Ctrl+Q stays in the notepad: Ctrl+V pastes there.
+        if (before.notepad_has_focus) {
+            effect.typed_into_notepad = true;
+            return effect;
+        }
+        if (event.control == paste_chord || event.control == paste_chord_2) return paste_effect(context.clipboard, before);
+        if (event.control == delete_chord && !before.calculator_in_front) {
+            effect.removes_selected_item = before.list_item_selected;
+            return effect;
+        }
+        if (!chord_key_kind(event.control, before.calculator_in_front, kind)) return effect;
+        break;
+    case event_kind::paste:
+        if (before.notepad_has_focus) {
+            effect.typed_into_notepad = true;
+            return effect;
+        }
+        return paste_effect(event.text, before);
+    case event_kind::menu:
+        // The menu's keys reach the notepad while it has the focus; a right click on
+        // the entry line opens the menu all the same, on the calculator panel.
+        if (before.notepad_has_focus && event.opener != menu_opener::right_click) {
+            effect.typed_into_notepad = true;
+            return effect;
+        }
+        // The entry line is on the calculator panel's header, hidden with it.
+        if (event.opener == menu_opener::right_click && !before.calculator_in_front) return effect;
+        if (event.control == tape_item) {
+            effect.tape = true;
+            effect.tape_lines = context.tape_lines;
+            return effect;
+        }
+        if (event.control == paste_item) return paste_effect(context.clipboard, before);
+        return effect;
+    case event_kind::history_row:
+        // A click on a row recalls its result on the calculator panel, as MR does.
+        effect.may_start_over = before.calculator_in_front;
+        return effect;
     case event_kind::enter_notepad:
     case event_kind::leave_notepad: return effect;
     }
@@ -191,11 +317,7 @@ std::optional<violation> check_event(const window_snapshot& before, const window
         return violation{invariant::failure_stays_until_a_new_start,
                          "lb_input " + quoted(before.entry_line) + " -> " + quoted(after.entry_line)};
     }
-    if (after.notepad_changes != before.notepad_changes && !effect.typed_into_notepad) {
-        return violation{invariant::notepad_changes_only_with_focus,
-                         before.notepad_has_focus ? "changed by an event that typed nothing"
-                                                  : "changed while another control had the focus"};
-    }
+    if (auto found = check_notepad(before, after, effect)) return found;
     if (auto found = check_statistics(before, after, effect)) return found;
     return check_memory(before, after, effect);
 }

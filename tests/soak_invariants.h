@@ -11,14 +11,26 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace soak {
+
+// One change of the notepad's text, as its document reported it: at position (in
+// UTF-16 units, as the document counts), removed characters, added text.
+struct notepad_edit {
+    std::size_t position = 0;
+    std::size_t removed = 0;
+    std::string added{};
+
+    friend bool operator==(const notepad_edit&, const notepad_edit&) = default;
+};
 
 // What the soak reads from the window (through its read-only state and its controls)
 // around each event.
 struct window_snapshot {
     bool calculator_in_front = true;
     bool notepad_has_focus = false;
+    bool history_has_focus = false;  // sg_his: Return recalls its selected row there
 
     std::string entry_line;  // lb_input
     std::string input_text;
@@ -31,6 +43,11 @@ struct window_snapshot {
     std::string stats_entry;
     int list_rows = 0;  // lst1
     std::size_t stats_items = 0;
+    bool list_item_selected = false;  // lst1 has a current item and it is selected: Delete removes it
+    // The items from list_tail_from on (the list's length before the event), so that
+    // what an event appended can be compared without copying the whole list.
+    std::size_t list_tail_from = 0;
+    std::vector<std::string> list_tail;
     std::string count_label;  // lb_sta
 
     cad_cal::extended memory_value = 0;
@@ -39,6 +56,9 @@ struct window_snapshot {
     std::string statistics_mark;  // lb_m_sta
 
     std::uint64_t notepad_changes = 0;  // text changes of m_note since the window was made
+    std::size_t notepad_length = 0;     // in UTF-16 units
+    bool notepad_ends_with_line_break = false;
+    std::vector<notepad_edit> notepad_edits;  // during the event that led to this snapshot
 };
 
 // A message box as the user saw it.
@@ -47,19 +67,42 @@ struct shown_box {
     std::string text;
 };
 
+// What the session reads from the window only for the events that need it: the
+// clipboard for those that paste it, the history lines for the tape.
+struct event_context {
+    std::string clipboard{};
+    // The history grid's selected rows, else all of them, each "expression = result"
+    // and a line break: what the tape item must append to the notepad.
+    std::string tape_lines{};
+};
+
 // What an event is allowed to do, judged from the event and the state before it.
 struct event_effect {
     bool typed_into_notepad = false;
-    bool memory_key = false;  // MC, MS, M+ or M- of either panel
+    bool memory_key = false;  // MC, MS, M+ or M- of either panel, clicked, typed or by shortcut
     bool add = false;
     bool clear_list = false;
     // A calculator key that may end the failure state by starting over (or clear it):
     // a digit, the point, a parenthesis, a function key (pi among them), an editing
     // key (CE among them), C or MR.
     bool may_start_over = false;
+    // The tape item: the notepad gains exactly tape_lines at its end (on a new line),
+    // and nothing else changes in it.
+    bool tape = false;
+    std::string tape_lines{};
+    // A paste on the statistics panel: the list gains exactly these items, in order.
+    bool pastes_numbers = false;
+    std::vector<std::string> pasted_numbers{};
+    // Delete on the statistics panel with an item selected: exactly one item goes.
+    bool removes_selected_item = false;
 };
 
-[[nodiscard]] event_effect effect_of(const soak_event& event, const window_snapshot& before);
+// Whether the session must read the clipboard or the tape for an event's effect.
+[[nodiscard]] bool reads_clipboard(const soak_event& event);
+[[nodiscard]] bool writes_tape(const soak_event& event);
+
+[[nodiscard]] event_effect effect_of(const soak_event& event, const window_snapshot& before,
+                                     const event_context& context = {});
 
 // Names of the invariants; a failure is reproduced when the same one fails again.
 namespace invariant {
@@ -71,11 +114,11 @@ inline constexpr std::string_view parentheses_never_close_more_than_open =
     "closed parentheses never outnumber the open ones";
 inline constexpr std::string_view nesting_stays_bounded = "the engine's nesting stays bounded";
 inline constexpr std::string_view notepad_changes_only_with_focus =
-    "the notepad changes only while it has the focus";
+    "the notepad changes only while it has the focus, or by the tape appending the history lines";
 inline constexpr std::string_view data_list_follows_the_keys =
-    "the data list shows the items and changes only by Add and CAD";
+    "the data list shows the items and changes only by Add, CAD, a paste's numbers and Delete";
 inline constexpr std::string_view count_label_agrees_after_add =
-    "the count label agrees with the list after Add";
+    "the count label agrees with the list after Add, a paste or Delete";
 inline constexpr std::string_view statistics_entry_shows_the_entry = "the statistics entry box shows the entry";
 inline constexpr std::string_view memory_changes_only_by_memory_keys =
     "the memory register changes only through the memory keys";

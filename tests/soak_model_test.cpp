@@ -1,9 +1,12 @@
 // The parts of the random-key soak that need no window: the seeded stream of events,
 // the invariants on hand-made window states, and the shrinking of failing sequences.
 
+#include "key_table.h"
+#include "paste_plan.h"
 #include "soak_events.h"
 #include "soak_invariants.h"
 #include "soak_shrink.h"
+#include "stats_key_table.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +21,16 @@
 namespace soak {
 namespace {
 
-// Follows the panel in front as the window would: the two switch keys swap it.
+// Whether the event swaps the panels: a click on a switch key, or its shortcut (F6).
+bool switches_panel(const soak_event& event, bool calculator)
+{
+    key_kind kind = key_kind::disabled;
+    if (event.kind == event_kind::click) kind = kind_of_control(event.control);
+    if (event.kind == event_kind::press && !chord_key_kind(event.control, calculator, kind)) return false;
+    return kind == key_kind::panel_switch;
+}
+
+// Follows the panel in front as the window would.
 std::vector<soak_event> draw(std::uint64_t seed, std::size_t count)
 {
     event_stream stream(seed);
@@ -26,9 +38,7 @@ std::vector<soak_event> draw(std::uint64_t seed, std::size_t count)
     std::vector<soak_event> events;
     for (std::size_t i = 0; i < count; ++i) {
         events.push_back(stream.next(calculator));
-        if (events.back().kind == event_kind::click && kind_of_control(events.back().control) == key_kind::panel_switch) {
-            calculator = !calculator;
-        }
+        if (switches_panel(events.back(), calculator)) calculator = !calculator;
     }
     return events;
 }
@@ -57,7 +67,7 @@ TEST(soak_stream, clicks_reach_every_key_of_the_panel_in_front_and_no_other)
             << event.control << " is not on the panel in front";
         clicked[calculator ? 0 : 1].insert(event.control);
         ++kinds[calculator ? 0 : 1][kind_of_control(event.control)];
-        if (kind_of_control(event.control) == key_kind::panel_switch) calculator = !calculator;
+        if (switches_panel(event, calculator)) calculator = !calculator;
     }
     for (const bool panel : {true, false}) {
         for (const std::string_view name : clickable_controls(panel)) {
@@ -72,7 +82,87 @@ TEST(soak_stream, clicks_reach_every_key_of_the_panel_in_front_and_no_other)
     for (const char c : std::string_view("0123456789+-*/().= \r\b")) {
         EXPECT_TRUE(typed.contains(c)) << "never typed: " << describe(type(c));
     }
-    EXPECT_EQ(seen.size(), 4U) << "every kind of event occurs";
+    EXPECT_EQ(seen.size(), 8U) << "every kind of event occurs";
+}
+
+// Every character the tables' keyboards list, every shortcut and the window's own keys,
+// every item of the menu opened every way.
+TEST(soak_stream, presses_types_and_menus_reach_every_key_and_item)
+{
+    const std::vector<soak_event> events = draw(12, 80000);
+    std::set<char> typed;
+    std::set<std::string_view> pressed;
+    std::set<std::pair<std::string_view, menu_opener>> menus;
+    for (const soak_event& event : events) {
+        if (event.kind == event_kind::type) typed.insert(event.typed);
+        if (event.kind == event_kind::press) pressed.insert(event.control);
+        if (event.kind == event_kind::menu) menus.insert({event.control, event.opener});
+    }
+    std::string keyboards;
+    std::set<std::string_view> shortcuts{copy_chord, copy_chord_2, paste_chord, paste_chord_2, save_chord, delete_chord};
+    for (const key_def& key : calculator_keys()) keyboards += key.keyboard, shortcuts.insert(key.shortcut);
+    for (const switch_def& row : calculator_switches()) keyboards += row.keyboard, shortcuts.insert(row.shortcut);
+    for (const stats_key_def& key : statistics_keys()) keyboards += key.keyboard, shortcuts.insert(key.shortcut);
+    shortcuts.erase("");
+    for (const char c : keyboards) EXPECT_TRUE(typed.contains(c)) << "never typed: " << describe(type(c));
+    for (const std::string_view chord : {"Ctrl+L", "Ctrl+Shift+M", "Alt+S", "F3", "F6", "F9", "Esc", "Ctrl+Shift+Del"}) {
+        EXPECT_TRUE(shortcuts.contains(chord)) << chord << " is in no table any more; pick another";
+    }
+    EXPECT_EQ(pressed, shortcuts);
+    EXPECT_FALSE(pressed.contains("Ctrl+Q")) << "Ctrl+Q would close the session's window";
+    for (const std::string_view item : menu_items()) {
+        for (const menu_opener opener : {menu_opener::menu_key, menu_opener::shift_f10, menu_opener::right_click}) {
+            EXPECT_TRUE(menus.contains({item, opener})) << "never chosen: " << describe(menu(item, opener));
+        }
+    }
+}
+
+// The texts must reach every way a paste can go on both panels.
+TEST(soak_stream, pasted_texts_are_accepted_and_refused_on_both_panels)
+{
+    soak_random random(21);
+    std::map<calculator_paste::kind, int> calculator_kinds;
+    std::set<paste_refusal> refusals;
+    int long_texts = 0;
+    int columns = 0;
+    int without_numbers = 0;
+    int with_skipped_parts = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string text = paste_text(random);
+        const calculator_paste plan = plan_calculator_paste(text);
+        ++calculator_kinds[plan.what];
+        refusals.insert(plan.refusal);
+        if (text.size() > calculator_paste_max_characters) ++long_texts;
+        const statistics_paste numbers = plan_statistics_paste(text);
+        if (numbers.numbers.size() >= 2 && text.find('\n') != std::string::npos) ++columns;
+        if (numbers.numbers.empty()) ++without_numbers;
+        if (numbers.skipped != 0) ++with_skipped_parts;
+    }
+    EXPECT_GT(calculator_kinds[calculator_paste::kind::number], 500);
+    EXPECT_GT(calculator_kinds[calculator_paste::kind::expression], 500);
+    EXPECT_GT(calculator_kinds[calculator_paste::kind::refused], 500);
+    for (const paste_refusal refusal :
+         {paste_refusal::empty, paste_refusal::too_long, paste_refusal::unknown_character,
+          paste_refusal::malformed_number, paste_refusal::exponent_too_long, paste_refusal::missing_operand,
+          paste_refusal::missing_operator, paste_refusal::surplus_right_parenthesis}) {
+        EXPECT_TRUE(refusals.contains(refusal)) << "no text refused as " << static_cast<int>(refusal);
+    }
+    EXPECT_GT(long_texts, 50);
+    EXPECT_GT(columns, 200);
+    EXPECT_GT(without_numbers, 50);
+    EXPECT_GT(with_skipped_parts, 200);
+}
+
+TEST(soak_stream, pressable_chords_are_the_tables_shortcuts_and_the_windows_keys_once_each)
+{
+    const std::vector<std::string_view> chords = pressable_chords();
+    const std::set<std::string_view> distinct(chords.begin(), chords.end());
+    EXPECT_EQ(distinct.size(), chords.size());
+    for (const std::string_view chord : {"Ctrl+L", "Ctrl+R", "Ctrl+P", "F4", "F6", "Alt+T", "Ctrl+C", "Ctrl+Ins",
+                                         "Ctrl+V", "Shift+Ins", "Ctrl+S", "Del"}) {
+        EXPECT_TRUE(distinct.contains(chord)) << chord;
+    }
+    for (const std::string_view chord : {"Ctrl+Q", "Menu", "Shift+F10", ""}) EXPECT_FALSE(distinct.contains(chord)) << chord;
 }
 
 TEST(soak_random, draws_cover_the_range_and_skip_zero_weights)
@@ -93,10 +183,25 @@ TEST(soak_random, draws_cover_the_range_and_skip_zero_weights)
 
 TEST(soak_events, read_as_a_user_would_say_them)
 {
-    const std::vector<soak_event> events{click("bt_7"),  type('+'),     type('\r'),    type(' '),
-                                         type('\b'),     enter_notepad(), leave_notepad(), click("bt_tj_add")};
+    const std::vector<soak_event> events{click("bt_7"),
+                                         type('+'),
+                                         type('\r'),
+                                         type(' '),
+                                         type('\b'),
+                                         enter_notepad(),
+                                         leave_notepad(),
+                                         click("bt_tj_add"),
+                                         press("Ctrl+Shift+M"),
+                                         paste("2×3"),
+                                         paste("1\r\n\"2\"\t3\\"),
+                                         menu("mn_tape"),
+                                         menu("mn_copoy", menu_opener::shift_f10),
+                                         menu("mn_paste", menu_opener::right_click),
+                                         history_row(3)};
     EXPECT_EQ(describe(events), "click bt_7; type '+'; type Return; type Space; type Backspace; click m_note; "
-                                "click window; click bt_tj_add");
+                                "click window; click bt_tj_add; press Ctrl+Shift+M; paste \"2×3\"; "
+                                "paste \"1\\r\\n\\\"2\\\"\\t3\\\\\"; menu mn_tape; "
+                                "menu mn_copoy (Shift+F10); menu mn_paste (right click); click sg_his row 3");
 }
 
 struct effect_case {
@@ -105,7 +210,13 @@ struct effect_case {
     bool calculator_in_front;
     bool notepad_has_focus;
     event_effect expected;
+    bool history_has_focus = false;
+    bool list_item_selected = false;
+    event_context context{};
 };
+
+const event_context clipboard_4_5{.clipboard = "4,5"};
+const event_context tape_of_two_rows{.tape_lines = "1+1 = 2\n2*3 = 6\n"};
 
 const effect_case effect_cases[] = {
     {"memory_store_changes_memory", click("bt_ms"), true, false, {false, true, false, false}},
@@ -122,6 +233,51 @@ const effect_case effect_cases[] = {
     {"typed_parenthesis_may_start_over", type('('), true, false, {false, false, false, false, true}},
     {"operator_never_starts_over", click("bt_plus"), true, false, {}},
     {"statistics_digit_leaves_the_calculator", click("bt_tj_7"), false, false, {}},
+    {"typed_letter_is_a_function_key", type('s'), true, false, {.may_start_over = true}},
+    {"typed_letter_is_a_statistic_on_its_panel", type('s'), false, false, {}},
+    {"typed_fe_letter_never_starts_over", type('v'), true, false, {}},
+    // The memory shortcuts press the memory keys of the panel in front.
+    {"memory_shortcut_on_the_calculator", press("Ctrl+L"), true, false, {.memory_key = true}},
+    {"memory_shortcut_on_the_statistics_panel", press("Ctrl+Shift+P"), false, false, {.memory_key = true}},
+    {"recall_shortcut_leaves_memory_alone", press("Ctrl+R"), true, false, {.may_start_over = true}},
+    {"memory_shortcut_in_the_notepad_stays_there", press("Ctrl+L"), true, true, {.typed_into_notepad = true}},
+    {"escape_clears", press("Esc"), true, false, {.may_start_over = true}},
+    {"hyperbolic_shortcut_is_a_function_key", press("Alt+S"), true, false, {.may_start_over = true}},
+    {"hyperbolic_shortcut_does_nothing_on_statistics", press("Alt+S"), false, false, {}},
+    {"angle_shortcut_never_starts_over", press("F4"), true, false, {}},
+    {"cad_shortcut_empties_the_list", press("Ctrl+Shift+Del"), false, false, {.clear_list = true}},
+    {"copy_changes_nothing_but_the_clipboard", press("Ctrl+C"), true, false, {}},
+    {"delete_removes_the_selected_item", press("Del"), false, false, {.removes_selected_item = true}, false, true},
+    {"delete_without_a_selection_removes_nothing", press("Del"), false, false, {}},
+    {"delete_is_ce_on_the_calculator", press("Del"), true, false, {.may_start_over = true}, false, true},
+    {"statistics_paste_adds_its_numbers", paste("1\r\n2.5\nx\n-3"), false, false,
+     {.pastes_numbers = true, .pasted_numbers = {"1", "2.5", "-3"}}},
+    {"statistics_paste_without_numbers", paste("abc"), false, false, {.pastes_numbers = true}},
+    {"calculator_paste_may_start_over", paste("2*3"), true, false, {.may_start_over = true}},
+    {"parenthesised_paste_may_start_over", paste("(1+2)"), true, false, {.may_start_over = true}},
+    {"refused_paste_never_starts_over", paste("2*-3"), true, false, {}},
+    {"too_long_paste_never_starts_over", paste(std::string(255, '1')), true, false, {}},
+    {"paste_into_the_notepad", paste("12"), false, true, {.typed_into_notepad = true}},
+    {"ctrl_v_pastes_the_clipboard", press("Ctrl+V"), false, false,
+     {.pastes_numbers = true, .pasted_numbers = {"4", "5"}}, false, false, clipboard_4_5},
+    {"shift_insert_pastes_the_clipboard", press("Shift+Ins"), true, false, {}, false, false, clipboard_4_5},
+    {"menu_paste_pastes_the_clipboard", menu("mn_paste"), false, false,
+     {.pastes_numbers = true, .pasted_numbers = {"4", "5"}}, false, false, clipboard_4_5},
+    {"tape_appends_the_history", menu("mn_tape", menu_opener::shift_f10), true, false,
+     {.tape = true, .tape_lines = "1+1 = 2\n2*3 = 6\n"}, false, false, tape_of_two_rows},
+    // The menu's keys reach the notepad while it has the focus; a right click still opens the menu.
+    {"menu_key_in_the_notepad_stays_there", menu("mn_tape"), true, true, {.typed_into_notepad = true}, false, false,
+     tape_of_two_rows},
+    {"right_click_opens_the_menu_from_the_notepad", menu("mn_tape", menu_opener::right_click), true, true,
+     {.tape = true, .tape_lines = "1+1 = 2\n2*3 = 6\n"}, false, false, tape_of_two_rows},
+    {"right_click_finds_no_entry_line_on_statistics", menu("mn_paste", menu_opener::right_click), false, false, {},
+     false, false, clipboard_4_5},
+    {"history_clear_changes_no_invariant_state", menu("mn_clear"), true, false, {}},
+    {"history_click_recalls", history_row(4), true, false, {.may_start_over = true}},
+    {"history_click_does_nothing_on_statistics", history_row(4), false, false, {}},
+    {"return_on_the_history_recalls", type('\r'), true, false, {.may_start_over = true}, true},
+    {"return_on_the_history_adds_nothing", type('\r'), false, false, {}, true},
+    {"space_on_the_history_still_adds", type(' '), false, false, {.add = true}, true},
 };
 
 void PrintTo(const effect_case& row, std::ostream* out)
@@ -137,21 +293,44 @@ TEST_P(effect_table, tells_what_the_event_may_change)
     window_snapshot before;
     before.calculator_in_front = row.calculator_in_front;
     before.notepad_has_focus = row.notepad_has_focus;
-    const event_effect got = effect_of(row.event, before);
+    before.history_has_focus = row.history_has_focus;
+    before.list_item_selected = row.list_item_selected;
+    const event_effect got = effect_of(row.event, before, row.context);
     EXPECT_EQ(got.typed_into_notepad, row.expected.typed_into_notepad) << describe(row.event);
     EXPECT_EQ(got.memory_key, row.expected.memory_key) << describe(row.event);
     EXPECT_EQ(got.add, row.expected.add) << describe(row.event);
     EXPECT_EQ(got.clear_list, row.expected.clear_list) << describe(row.event);
     EXPECT_EQ(got.may_start_over, row.expected.may_start_over) << describe(row.event);
+    EXPECT_EQ(got.tape, row.expected.tape) << describe(row.event);
+    EXPECT_EQ(got.tape_lines, row.expected.tape_lines) << describe(row.event);
+    EXPECT_EQ(got.pastes_numbers, row.expected.pastes_numbers) << describe(row.event);
+    EXPECT_EQ(got.pasted_numbers, row.expected.pasted_numbers) << describe(row.event);
+    EXPECT_EQ(got.removes_selected_item, row.expected.removes_selected_item) << describe(row.event);
+}
+
+TEST(effect_context, only_pastes_read_the_clipboard_and_only_the_tape_reads_the_history)
+{
+    EXPECT_TRUE(reads_clipboard(press("Ctrl+V")));
+    EXPECT_TRUE(reads_clipboard(press("Shift+Ins")));
+    EXPECT_TRUE(reads_clipboard(menu("mn_paste", menu_opener::right_click)));
+    // A paste event brings its own text.
+    EXPECT_FALSE(reads_clipboard(paste("1")));
+    EXPECT_FALSE(reads_clipboard(press("Ctrl+C")));
+    EXPECT_FALSE(reads_clipboard(menu("mn_tape")));
+    EXPECT_TRUE(writes_tape(menu("mn_tape")));
+    EXPECT_FALSE(writes_tape(menu("mn_copoy")));
+    EXPECT_FALSE(writes_tape(press("Ctrl+S")));
 }
 
 INSTANTIATE_TEST_SUITE_P(events, effect_table, testing::ValuesIn(effect_cases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// A calm window: three items in the list, memory holding 5.
+// A calm window: three items in the list, memory holding 5, "notes" in the notepad.
 window_snapshot calm()
 {
     window_snapshot s;
+    s.notepad_length = 5;
+    s.list_tail_from = 3;
     s.entry_line = s.input_text = "12";
     s.stats_entry_box = s.stats_entry = "0";
     s.list_rows = 3;
@@ -169,12 +348,38 @@ struct invariant_case {
     event_effect effect;
     std::vector<shown_box> boxes;
     std::string_view broken;  // empty: every invariant holds
+    std::function<void(window_snapshot& before)> prepare{};  // on calm() before the event
 };
 
 const event_effect no_effect{};
 const event_effect memory_key{false, true, false, false};
 const event_effect add{false, false, true, false};
 const event_effect typed_in_note{true, false, false, false};
+const event_effect tape{.tape = true, .tape_lines = "1+1 = 2\n"};
+const event_effect empty_tape{.tape = true};
+const event_effect paste_1_2{.pastes_numbers = true, .pasted_numbers = {"1", "2"}};
+const event_effect paste_nothing{.pastes_numbers = true};
+const event_effect delete_selected{.removes_selected_item = true};
+
+// The notepad's record after an event that appended text at its end.
+std::function<void(window_snapshot&)> appended(std::size_t position, std::string text)
+{
+    return [position, text](window_snapshot& s) {
+        s.notepad_changes = 1;
+        s.notepad_edits = {{position, 0, text}};
+    };
+}
+
+// The list after an event that appended items to the three of calm().
+std::function<void(window_snapshot&)> list_gained(std::vector<std::string> items, bool counted = true)
+{
+    return [items, counted](window_snapshot& s) {
+        s.list_rows = 3 + static_cast<int>(items.size());
+        s.stats_items = static_cast<std::size_t>(s.list_rows);
+        s.list_tail = items;
+        if (counted) s.count_label = "计数=" + std::to_string(s.list_rows);
+    };
+}
 
 const invariant_case invariant_cases[] = {
     {"nothing_changed", [](window_snapshot&) {}, no_effect, {}, {}},
@@ -202,6 +407,32 @@ const invariant_case invariant_cases[] = {
     {"notepad_typed_into", [](window_snapshot& s) { s.notepad_changes = 1; }, typed_in_note, {}, {}},
     {"notepad_changed_without_focus", [](window_snapshot& s) { s.notepad_changes = 1; }, no_effect, {},
      invariant::notepad_changes_only_with_focus},
+    {"notepad_edited_without_focus", appended(5, "x"), no_effect, {}, invariant::notepad_changes_only_with_focus},
+    // The tape starts a new line after text that has none at its end, and touches nothing before it.
+    {"tape_appends_on_a_new_line", appended(5, "\n1+1 = 2\n"), tape, {}, {}},
+    {"tape_after_a_line_break", appended(6, "1+1 = 2\n"), tape, {}, {},
+     [](window_snapshot& s) { s.notepad_length = 6, s.notepad_ends_with_line_break = true; }},
+    {"tape_into_an_empty_notepad", appended(0, "1+1 = 2\n"), tape, {}, {},
+     [](window_snapshot& s) { s.notepad_length = 0; }},
+    {"tape_glued_to_the_last_line", appended(5, "1+1 = 2\n"), tape, {}, invariant::notepad_changes_only_with_focus},
+    {"tape_written_inside_the_text", appended(2, "\n1+1 = 2\n"), tape, {},
+     invariant::notepad_changes_only_with_focus},
+    {"tape_written_twice",
+     [](window_snapshot& s) {
+         s.notepad_changes = 2;
+         s.notepad_edits = {{5, 0, "\n1+1 = 2\n"}, {15, 0, "1+1 = 2\n"}};
+     },
+     tape, {}, invariant::notepad_changes_only_with_focus},
+    {"tape_replacing_the_text",
+     [](window_snapshot& s) {
+         s.notepad_changes = 1;
+         s.notepad_edits = {{0, 5, "1+1 = 2\n"}};
+     },
+     tape, {}, invariant::notepad_changes_only_with_focus},
+    {"tape_with_other_lines", appended(5, "\n2+2 = 4\n"), tape, {}, invariant::notepad_changes_only_with_focus},
+    {"tape_of_an_empty_history_writes_nothing", [](window_snapshot&) {}, empty_tape, {}, {}},
+    {"tape_of_an_empty_history_changed_it", appended(5, "\n"), empty_tape, {},
+     invariant::notepad_changes_only_with_focus},
     {"add_adds_one_and_counts_it", [](window_snapshot& s) { s.list_rows = 4, s.stats_items = 4, s.count_label = "计数=4"; },
      add, {}, {}},
     {"add_acting_twice", [](window_snapshot& s) { s.list_rows = 5, s.stats_items = 5, s.count_label = "计数=5"; }, add,
@@ -209,6 +440,26 @@ const invariant_case invariant_cases[] = {
     {"add_with_a_stale_count", [](window_snapshot& s) { s.list_rows = 4, s.stats_items = 4; }, add, {},
      invariant::count_label_agrees_after_add},
     {"list_grows_without_add", [](window_snapshot& s) { s.list_rows = 4, s.stats_items = 4; }, no_effect, {},
+     invariant::data_list_follows_the_keys},
+    {"paste_adds_its_numbers_in_order", list_gained({"1", "2"}), paste_1_2, {}, {}},
+    {"paste_adds_other_numbers", list_gained({"1", "3"}), paste_1_2, {}, invariant::data_list_follows_the_keys},
+    {"paste_adds_them_reversed", list_gained({"2", "1"}), paste_1_2, {}, invariant::data_list_follows_the_keys},
+    {"paste_adds_one_too_few", list_gained({"1"}), paste_1_2, {}, invariant::data_list_follows_the_keys},
+    {"paste_adds_one_too_many", list_gained({"1", "2", "2"}), paste_1_2, {}, invariant::data_list_follows_the_keys},
+    {"paste_with_a_stale_count", list_gained({"1", "2"}, false), paste_1_2, {},
+     invariant::count_label_agrees_after_add},
+    {"paste_of_no_numbers_adds_nothing", [](window_snapshot&) {}, paste_nothing, {}, {}},
+    {"paste_of_no_numbers_adds_one", list_gained({"0"}), paste_nothing, {}, invariant::data_list_follows_the_keys},
+    {"delete_removes_one",
+     [](window_snapshot& s) { s.list_rows = 2, s.stats_items = 2, s.count_label = "计数=2"; }, delete_selected, {}, {}},
+    {"delete_removes_two",
+     [](window_snapshot& s) { s.list_rows = 1, s.stats_items = 1, s.count_label = "计数=1"; }, delete_selected, {},
+     invariant::data_list_follows_the_keys},
+    {"delete_removes_nothing", [](window_snapshot&) {}, delete_selected, {}, invariant::data_list_follows_the_keys},
+    {"delete_with_a_stale_count", [](window_snapshot& s) { s.list_rows = 2, s.stats_items = 2; }, delete_selected, {},
+     invariant::count_label_agrees_after_add},
+    {"item_gone_without_delete",
+     [](window_snapshot& s) { s.list_rows = 2, s.stats_items = 2, s.count_label = "计数=2"; }, no_effect, {},
      invariant::data_list_follows_the_keys},
     {"c_shows_a_count_of_zero", [](window_snapshot& s) { s.count_label = "计数=0"; }, no_effect, {}, {}},
     {"statistics_entry_box_stale", [](window_snapshot& s) { s.stats_entry = "7"; }, no_effect, {},
@@ -236,7 +487,8 @@ class invariant_table : public testing::TestWithParam<invariant_case> {};
 TEST_P(invariant_table, holds_or_names_the_broken_invariant)
 {
     const invariant_case& row = GetParam();
-    const window_snapshot before = calm();
+    window_snapshot before = calm();
+    if (row.prepare) row.prepare(before);
     window_snapshot after = before;
     row.change(after);
     const std::optional<violation> found = check_event(before, after, row.effect, row.boxes);

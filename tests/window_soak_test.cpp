@@ -1,5 +1,6 @@
-// The random-key soak of the real window: a seeded stream of clicks, typed keys,
-// notepad focus moves and panel switches, with every invariant checked after each.
+// The random-key soak of the real window: a seeded stream of clicks, typed keys, keys
+// with modifiers, pastes, pop-up menu items, history rows, notepad focus moves and
+// panel switches, with every invariant checked after each.
 //
 // CI runs the fixed seed below. For a longer run with a seed of one's choice:
 //   SOAK_SEED=12345 SOAK_EVENTS=1000000 build/release/tests/soak_tests
@@ -39,6 +40,18 @@ TEST(random_key_soak, every_invariant_holds_for_the_seeded_stream)
               << " s\n";
     EXPECT_FALSE(report.failure) << describe(report);
     EXPECT_EQ(report.events_run, events);
+    // The fixed run must have reached what the shortcuts, pastes, Delete and the tape
+    // do, not merely survived them. Other seeds and shorter runs may miss the rarest
+    // (a paste while the notepad has the focus); their tally is printed above.
+    if (seed == default_seed && events >= default_events && !report.failure) {
+        const soak_tally& t = report.tally;
+        EXPECT_GT(t.memory_changes_by_shortcut, 0U);
+        EXPECT_GT(t.calculator_pastes_taken, 0U);
+        EXPECT_GT(t.items_pasted, 0U);
+        EXPECT_GT(t.items_deleted, 0U);
+        EXPECT_GT(t.tapes_written, 0U);
+        EXPECT_GT(t.pastes_into_the_notepad, 0U);
+    }
 }
 
 // A stand-in invariant that the keys break easily: two closing parentheses in one
