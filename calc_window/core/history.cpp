@@ -23,9 +23,10 @@ std::string history::lines(std::span<const std::size_t> selected) const
         for (std::size_t i = 0; i < rows_.size(); ++i) order.push_back(i);
     }
     // A selection made by clicking may come in any order; the tape keeps the history's.
-    std::ranges::sort(order);
-    const auto duplicates = std::ranges::unique(order);
-    order.erase(duplicates.begin(), duplicates.end());
+    // The classic algorithms rather than std::ranges: clang 14 cannot compile the
+    // latter against GCC 12's standard library, and the fuzzers build with clang.
+    std::sort(order.begin(), order.end());
+    order.erase(std::unique(order.begin(), order.end()), order.end());
     std::string text;
     for (const std::size_t i : order) {
         if (i >= rows_.size()) continue;
