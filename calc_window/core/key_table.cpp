@@ -1,30 +1,14 @@
 #include "key_table.h"
 
 #include "calc_keypad.h"
+#include "key_font.h"
 #include "key_lookup.h"
 
 #include <array>
 
 namespace {
 
-struct key_font {
-    std::string_view family;
-    int pixels;
-    bool bold = false;
-};
-
-// The families are requested by the names the captions were designed for; where a
-// machine lacks one, Qt's font matching (and later a substitution table) picks another.
-constexpr key_font arial_19{"Arial", 19};
-constexpr key_font arial_24{"Arial", 24};
-constexpr key_font courier_19_bold{"Courier New", 19, true};
-constexpr key_font consolas_20_bold{"Consolas", 20, true};
-constexpr key_font song_12{"新宋体", 12};
-constexpr key_font song_16{"新宋体", 16};
-constexpr key_font symbol_11{"Segoe UI Symbol", 11};
-constexpr key_font symbol_13{"Segoe UI Symbol", 13};
-constexpr key_font symbol_16{"Segoe UI Symbol", 16};
-constexpr key_font symbol_19{"Segoe UI Symbol", 19};
+using namespace key_fonts;
 
 // Inv captions give their sizes in points at 96 dpi: 12pt = 16px, 10pt = 13px, 8pt = 11px.
 constexpr int pt10 = 13;

@@ -1,23 +1,13 @@
 #include "stats_key_table.h"
 
+#include "key_font.h"
 #include "key_lookup.h"
 
 #include <array>
 
 namespace {
 
-struct key_font {
-    std::string_view family;
-    int pixels;
-    bool bold = false;
-};
-
-constexpr key_font arial_19{"Arial", 19};
-constexpr key_font courier_19_bold{"Courier New", 19, true};
-constexpr key_font consolas_20_bold{"Consolas", 20, true};
-constexpr key_font song_15{"新宋体", 15};
-constexpr key_font symbol_13{"Segoe UI Symbol", 13};
-constexpr key_font symbol_16{"Segoe UI Symbol", 16};
+using namespace key_fonts;
 
 struct key_place {
     int left;
