@@ -31,6 +31,11 @@ const history_case history_cases[] = {
     {"a_failed_equals_adds_nothing", "bt_1 bt_div bt_0 bt_eq", {}},
     {"a_failed_repeat_adds_nothing", "bt_1 bt_div bt_0 bt_eq bt_c bt_eq", {}},
     {"equals_without_expression_or_operation_adds_nothing", "bt_5 bt_eq", {}},
+    // Each row states the calculation that was done, also after an "=" on a new entry.
+    {"an_operator_after_equals_on_a_typed_entry_continues_from_it", "bt_5 bt_eq bt_plus bt_3 bt_eq", {"5 +3 = 8"}},
+    {"a_repeat_on_a_new_entry_then_an_operator",
+     "bt_1 bt_0 bt_multi bt_2 bt_eq bt_5 bt_eq bt_plus bt_1 bt_eq", {"10 *2 = 20", "5 * 2 = 10", "10 +1 = 11"}},
+    {"minus_after_equals_on_a_typed_entry", "bt_5 bt_2 bt_3 bt_eq bt_minus bt_1 bt_eq", {"523 -1 = 522"}},
     {"other_keys_add_nothing", "bt_9 bt_sqrt bt_plus bt_1 bt_ms bt_c", {}},
 };
 

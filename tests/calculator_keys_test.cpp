@@ -111,14 +111,23 @@ constexpr sequence_case operator_cases[] = {
     {"operator_after_equals_continues_from_result", "bt_3 bt_plus bt_4 bt_eq bt_plus", "7", "7 +"},
     {"no_intermediate_value_inside_parentheses", "bt_2 bt_multi bt_left_cal bt_3 bt_plus bt_4", "4",
      " 2 *( 3 +"},
-    {"closing_last_parenthesis_evaluates", "bt_2 bt_multi bt_left_cal bt_3 bt_plus bt_4 bt_right_cal", "14",
+    // The last ")" shows the group it closes, the operand the next key takes.
+    {"closing_last_parenthesis_shows_the_group", "bt_2 bt_multi bt_left_cal bt_3 bt_plus bt_4 bt_right_cal", "7",
      " 2 *( 3 +4)"},
+    {"operator_after_the_last_parenthesis_binds_to_the_group",
+     "bt_1 bt_plus bt_left_cal bt_2 bt_plus bt_3 bt_right_cal bt_multi bt_2 bt_eq", "11", ""},
     {"negative_entry_before_closing_parenthesis",
      "bt_left_cal bt_2 bt_minus bt_3 bt_negtive bt_right_cal", "5", "( 2 -(-3))"},
     {"equals_closes_open_parentheses", "bt_2 bt_multi bt_left_cal bt_3 bt_plus bt_4 bt_eq", "14", ""},
     {"closing_parenthesis_without_open_one_is_ignored", "bt_right_cal", "0", ""},
-    {"inner_parenthesis_does_not_evaluate",
-     "bt_left_cal bt_left_cal bt_2 bt_plus bt_3 bt_right_cal", "3", "(( 2 +3)"},
+    // The entry shows what the next operator will take: the group just closed.
+    {"inner_parenthesis_shows_the_group",
+     "bt_left_cal bt_left_cal bt_2 bt_plus bt_3 bt_right_cal", "5", "(( 2 +3)"},
+    {"operator_after_an_inner_group_takes_the_group",
+     "bt_left_cal bt_left_cal bt_2 bt_plus bt_3 bt_right_cal bt_multi bt_2 bt_eq", "10", ""},
+    {"inner_group_beyond_the_range_overflows",
+     "bt_left_cal bt_left_cal bt_9 bt_sqr_y bt_9 bt_9 bt_9 bt_9 bt_9 bt_right_cal", "数据溢出...",
+     "(( 9 ^99999)"},
     {"overflow_shows_message",
      "bt_1 bt_exp bt_4 bt_9 bt_0 bt_0 bt_multi bt_1 bt_exp bt_4 bt_9 bt_0 bt_0 bt_eq", "数据溢出...", ""},
     {"failed_equals_keeps_expression", "bt_1 bt_div bt_0 bt_eq", "除数不能为零...", " 1 /"},
@@ -227,8 +236,8 @@ constexpr sequence_case operand_once_cases[] = {
     {"reciprocal_of_intermediate_value", "bt_2 bt_plus bt_div_x bt_3 bt_eq", "5", ""},
     {"digit_after_failed_reciprocal_starts_over", "bt_2 bt_plus bt_0 bt_div_x bt_5 bt_eq", "5", ""},
     {"inv_does_not_interrupt", "bt_1 bt_plus bt_left_cal bt_2 bt_right_cal bt_inv bt_eq", "3", ""},
-    {"reciprocal_of_whole_expression",
-     "bt_1 bt_plus bt_left_cal bt_2 bt_plus bt_3 bt_right_cal bt_div_x bt_eq", "0.166666666666666667", ""},
+    {"reciprocal_of_a_final_group",
+     "bt_1 bt_plus bt_left_cal bt_2 bt_plus bt_3 bt_right_cal bt_div_x bt_eq", "1.2", ""},
     {"exponent_entry_as_operand", "bt_1 bt_dot bt_5 bt_exp bt_3 bt_plus", "1500", " 1.5e+3 +"},
     {"exponent_entry_in_expression", "bt_1 bt_dot bt_5 bt_exp bt_3 bt_plus bt_2 bt_eq", "1502", ""},
     {"failed_intermediate_value_shows_what_failed", "bt_5 bt_div bt_0 bt_plus", "除数不能为零...", " 5 / 0"},
@@ -261,5 +270,27 @@ constexpr sequence_case no_silent_result_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(no_silent_result, key_sequence, testing::ValuesIn(no_silent_result_cases), row_name);
+
+// The value the entry line shows is the next operator's left operand, whatever put it
+// there: a plain "=", a repeated one, one on a new entry, MR, a function's result, or
+// the entry still shown after "(" (the operand the user sees, not a missing one).
+constexpr sequence_case shown_value_cases[] = {
+    {"operator_after_equals_on_a_typed_entry", "bt_5 bt_eq bt_plus bt_3 bt_eq", "8", ""},
+    {"the_expression_starts_with_the_shown_value", "bt_5 bt_eq bt_plus", "5", "5 +"},
+    {"operator_after_a_repeat_on_a_new_entry", "bt_1 bt_0 bt_multi bt_2 bt_eq bt_5 bt_eq bt_plus bt_1 bt_eq", "11",
+     ""},
+    {"minus_after_equals_on_a_typed_entry", "bt_5 bt_2 bt_3 bt_eq bt_minus bt_1 bt_eq", "522", ""},
+    {"times_after_equals_on_a_typed_entry", "bt_7 bt_eq bt_multi bt_3 bt_eq", "21", ""},
+    {"operator_after_a_repeated_repeat",
+     "bt_2 bt_plus bt_3 bt_eq bt_eq bt_4 bt_eq bt_minus bt_1 bt_eq", "6", ""},
+    {"power_after_a_repeat_on_a_new_entry", "bt_3 bt_plus bt_4 bt_eq bt_2 bt_eq bt_sqr_y bt_2 bt_eq", "36", ""},
+    {"operator_after_recalling_a_stored_result", "bt_4 bt_eq bt_ms bt_mr bt_plus bt_1 bt_eq", "5", ""},
+    {"operator_after_a_function_of_a_shown_entry", "bt_9 bt_eq bt_sqrt bt_plus bt_1 bt_eq", "4", ""},
+    {"operator_right_after_an_open_parenthesis", "bt_5 bt_plus bt_left_cal bt_multi", "5", " 5 +( 5 *"},
+    {"minus_right_after_the_first_parenthesis",
+     "bt_left_cal bt_minus bt_3 bt_right_cal bt_multi bt_2 bt_eq", "-6", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(shown_value, key_sequence, testing::ValuesIn(shown_value_cases), row_name);
 
 }  // namespace

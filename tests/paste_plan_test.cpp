@@ -386,7 +386,12 @@ private:
         if (peek() == '(') {
             ++pos_;
             const cad_cal::extended value = sum();
-            if (peek() == ')') ++pos_;
+            if (peek() == ')') {
+                ++pos_;
+                // The keypad shows the value of each group its ")" closes: one beyond
+                // the range is an overflow there, even where the whole would be finite.
+                if (!std::isfinite(value)) failed_ = true;
+            }
             return value;
         }
         const std::size_t start = pos_;

@@ -1,6 +1,7 @@
 #include "soak_invariants.h"
 
 #include "key_table.h"
+#include "number_format.h"
 #include "paste_plan.h"
 
 #include <algorithm>
@@ -193,7 +194,92 @@ std::optional<violation> check_memory(const window_snapshot& before, const windo
     return std::nullopt;
 }
 
+bool is_number_character(std::string_view text, std::size_t i)
+{
+    const char c = text[i];
+    if ((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E') return true;
+    // The sign of an exponent: "1.5e+3", "2e-7".
+    return (c == '+' || c == '-') && i > 0 && (text[i - 1] == 'e' || text[i - 1] == 'E');
+}
+
+bool is_name_character(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The entry line, read as the number it shows (a typed text read exactly as typed).
+std::optional<cad_cal::extended> shown_number(std::string_view line)
+{
+    const bool negative = line.starts_with('-');
+    if (negative) line.remove_prefix(1);
+    const std::optional<cad_cal::extended> value = cad_cal::parse_number_text(line);
+    if (!value) return std::nullopt;
+    return negative ? -*value : *value;
+}
+
+// The operator key took the value the entry line showed before it: the operand in
+// front of the operator has that value, read exactly or as the entry line shows it.
+std::optional<violation> check_operator(const window_snapshot& before, const window_snapshot& after,
+                                        const event_effect& effect)
+{
+    // Only an operator that appended itself: one that replaced the operator before it
+    // took no operand, and one that failed (an overflow at "+") appended nothing.
+    if (!effect.operator_key || after.expression_line == before.expression_line ||
+        !after.expression_line.starts_with(before.expression_line) || is_failure_text(after.entry_line)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> operand = operand_before_last_operator(after.expression_line);
+    if (!operand) {
+        return violation{invariant::operator_takes_the_shown_value,
+                         "no operand before the operator in " + quoted(after.expression_line) +
+                             "; the entry line showed " + quoted(before.entry_line)};
+    }
+    cad_cal::Engine engine;
+    engine.angle_unit = before.angle_unit;
+    cad_cal::extended value = 0;
+    const bool evaluated = engine.evaluate_expression(*operand, value);
+    const std::optional<cad_cal::extended> shown = shown_number(before.entry_line);
+    if (evaluated && (format_number(value, before.fe_mode) == before.entry_line || (shown && *shown == value))) {
+        return std::nullopt;
+    }
+    return violation{invariant::operator_takes_the_shown_value,
+                     "the operand " + quoted(*operand) + " of " + quoted(after.expression_line) +
+                         (evaluated ? " is " + quoted(format_number(value, before.fe_mode)) : " does not evaluate") +
+                         "; the entry line showed " + quoted(before.entry_line)};
+}
+
 }  // namespace
+
+std::optional<std::string> operand_before_last_operator(std::string_view expression)
+{
+    // The keys write every operator after a blank: " +", " mod", " yroot".
+    constexpr std::string_view operators[] = {" +", " -", " *", " /", " ^", " yroot", " mod"};
+    const auto* found = std::find_if(std::begin(operators), std::end(operators),
+                                     [&](std::string_view op) { return expression.ends_with(op); });
+    if (found == std::end(operators)) return std::nullopt;
+    std::string_view rest = expression.substr(0, expression.size() - found->size());
+    std::size_t start = rest.size();
+    if (rest.ends_with(')')) {
+        int depth = 0;
+        do {
+            --start;
+            if (rest[start] == ')') ++depth;
+            if (rest[start] == '(') --depth;
+        } while (depth > 0 && start > 0);
+        if (depth != 0) return std::nullopt;
+        std::size_t name_start = start;
+        while (name_start > 0 && is_name_character(rest[name_start - 1])) --name_start;
+        // The operator words stand before a group as a function's name would: "2 yroot(3)".
+        const std::string_view name = rest.substr(name_start, start - name_start);
+        if (name != "yroot" && name != "mod") start = name_start;
+        if (rest.substr(0, start).ends_with("1/")) start -= 2;
+    } else {
+        while (start > 0 && is_number_character(rest, start - 1)) --start;
+    }
+    const std::string_view operand = rest.substr(start);
+    if (operand.empty()) return std::nullopt;
+    return std::string(operand);
+}
 
 bool reads_clipboard(const soak_event& event)
 {
@@ -292,6 +378,7 @@ event_effect effect_of(const soak_event& event, const window_snapshot& before, c
     case event_kind::leave_notepad: return effect;
     }
     effect.memory_key = kind == key_kind::memory_change;
+    effect.operator_key = before.calculator_in_front && kind == key_kind::operator_key;
     effect.may_start_over = before.calculator_in_front && starts_over(kind);
     effect.add = kind == key_kind::add;
     effect.clear_list = kind == key_kind::clear_list;
@@ -317,6 +404,7 @@ std::optional<violation> check_event(const window_snapshot& before, const window
         return violation{invariant::failure_stays_until_a_new_start,
                          "lb_input " + quoted(before.entry_line) + " -> " + quoted(after.entry_line)};
     }
+    if (auto found = check_operator(before, after, effect)) return found;
     if (auto found = check_notepad(before, after, effect)) return found;
     if (auto found = check_statistics(before, after, effect)) return found;
     return check_memory(before, after, effect);

@@ -33,7 +33,10 @@ struct window_snapshot {
     bool history_has_focus = false;  // sg_his: Return recalls its selected row there
 
     std::string entry_line;  // lb_input
+    std::string expression_line;  // lb_title
     std::string input_text;
+    bool fe_mode = false;
+    std::int32_t angle_unit = cad_cal::angle_degrees;
     int open_parens = 0;
     int closed_parens = 0;
     int deepest_nesting = 0;
@@ -95,6 +98,9 @@ struct event_effect {
     std::vector<std::string> pasted_numbers{};
     // Delete on the statistics panel with an item selected: exactly one item goes.
     bool removes_selected_item = false;
+    // One of the seven operators of the calculator panel, clicked or typed: it must take
+    // the value the entry line showed.
+    bool operator_key = false;
 };
 
 // Whether the session must read the clipboard or the tape for an event's effect.
@@ -123,7 +129,14 @@ inline constexpr std::string_view statistics_entry_shows_the_entry = "the statis
 inline constexpr std::string_view memory_changes_only_by_memory_keys =
     "the memory register changes only through the memory keys";
 inline constexpr std::string_view memory_marks_show_the_register = "both memory marks show the register's mark";
+inline constexpr std::string_view operator_takes_the_shown_value =
+    "an operator key that appends itself takes the value the entry line showed as its left operand";
 }  // namespace invariant
+
+// The text of the last operand of an expression line that ends in an operator (a
+// number, a group, a call, a reciprocal "1/(…)"), or nothing when the line does not end
+// in an operator or no operand stands before it.
+[[nodiscard]] std::optional<std::string> operand_before_last_operator(std::string_view expression);
 
 struct violation {
     std::string_view invariant;

@@ -227,11 +227,14 @@ const effect_case effect_cases[] = {
     {"return_adds_on_the_statistics_panel", type('\r'), false, false, {false, false, true, false}},
     {"space_adds_on_the_statistics_panel", type(' '), false, false, {false, false, true, false}},
     {"return_is_equals_on_the_calculator", type('\r'), true, false, {}},
+    {"an_operator_key_must_take_the_shown_value", click("bt_mod"), true, false, {.operator_key = true}},
+    {"a_typed_operator_too", type('*'), true, false, {.operator_key = true}},
+    {"an_operator_typed_into_the_notepad_is_text", type('*'), true, true, {.typed_into_notepad = true}},
     {"cad_empties_the_list", click("btn2"), false, false, {false, false, false, true}},
     {"keys_typed_in_the_notepad_stay_there", type('\r'), false, true, {true, false, false, false}},
     {"a_click_is_not_typing", click("bt_7"), true, true, {false, false, false, false, true}},
     {"typed_parenthesis_may_start_over", type('('), true, false, {false, false, false, false, true}},
-    {"operator_never_starts_over", click("bt_plus"), true, false, {}},
+    {"operator_never_starts_over", click("bt_plus"), true, false, {.operator_key = true}},
     {"statistics_digit_leaves_the_calculator", click("bt_tj_7"), false, false, {}},
     {"typed_letter_is_a_function_key", type('s'), true, false, {.may_start_over = true}},
     {"typed_letter_is_a_statistic_on_its_panel", type('s'), false, false, {}},
@@ -306,6 +309,7 @@ TEST_P(effect_table, tells_what_the_event_may_change)
     EXPECT_EQ(got.pastes_numbers, row.expected.pastes_numbers) << describe(row.event);
     EXPECT_EQ(got.pasted_numbers, row.expected.pasted_numbers) << describe(row.event);
     EXPECT_EQ(got.removes_selected_item, row.expected.removes_selected_item) << describe(row.event);
+    EXPECT_EQ(got.operator_key, row.expected.operator_key) << describe(row.event);
 }
 
 TEST(effect_context, only_pastes_read_the_clipboard_and_only_the_tape_reads_the_history)
@@ -545,6 +549,94 @@ TEST_P(failure_invariant, only_a_key_that_starts_over_ends_a_failure)
 }
 
 INSTANTIATE_TEST_SUITE_P(entry_lines, failure_invariant, testing::ValuesIn(failure_cases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct operand_case {
+    std::string_view name;
+    std::string_view expression;
+    std::optional<std::string_view> operand;
+};
+
+constexpr operand_case operand_cases[] = {
+    {"a_result_continued", "5 +", "5"},
+    {"a_typed_number", " 2 * 3 +", "3"},
+    {"an_exponent_with_its_sign", " 1 + 1.5e+3 mod", "1.5e+3"},
+    {"a_negative_number_in_its_parentheses", " 7 -(-5) *", "(-5)"},
+    {"a_group", " 2 *( 3 +4) yroot", "( 3 +4)"},
+    {"a_call", " 2 + sqrt(sqrt(9)) ^", "sqrt(sqrt(9))"},
+    {"a_reciprocal", " 2 +1/( 3 +4) /", "1/( 3 +4)"},
+    {"the_operand_closed_inside_a_group", "(( 2 +3) -", "( 2 +3)"},
+    {"a_group_after_an_operator_word", " 2 yroot(9) mod", "(9)"},
+    {"nothing_after_an_open_parenthesis", " 5 +( +", std::nullopt},
+    {"no_operator_at_the_end", " 5 + 3", std::nullopt},
+    {"an_operator_alone", " +", std::nullopt},
+};
+
+class operand_table : public testing::TestWithParam<operand_case> {};
+
+TEST_P(operand_table, finds_the_operand_in_front_of_the_last_operator)
+{
+    const operand_case& row = GetParam();
+    const std::optional<std::string> found = operand_before_last_operator(row.expression);
+    if (!row.operand) {
+        EXPECT_FALSE(found) << *found;
+    } else {
+        EXPECT_EQ(found.value_or("(none)"), *row.operand);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(expressions, operand_table, testing::ValuesIn(operand_cases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct shown_operand_case {
+    std::string_view name;
+    std::string_view entry_before;
+    std::string_view expression_before;
+    std::string_view expression_after;
+    bool fe_mode;
+    std::int32_t angle_unit;
+    bool holds;
+};
+
+constexpr shown_operand_case shown_operand_cases[] = {
+    {"the_shown_result", "5", "", "5 +", false, cad_cal::angle_degrees, true},
+    {"a_dropped_result", "5", "", " +", false, cad_cal::angle_degrees, false},
+    {"another_value_than_shown", "5", "", " 3 +", false, cad_cal::angle_degrees, false},
+    {"a_rounded_value_as_shown", "0.333333333333333333", " 2 +", " 2 + 0.3333333333333333333423 *", false,
+     cad_cal::angle_degrees, true},
+    {"a_typed_exponent_read_exactly", "1.5e+3", "", " 1.5e+3 +", false, cad_cal::angle_degrees, true},
+    {"scientific_form", "5e-001", "", "0.5 *", true, cad_cal::angle_degrees, true},
+    {"a_call_in_the_angle_unit", "0.5", " 1 +", " 1 + sin(30) *", false, cad_cal::angle_degrees, true},
+    {"a_call_in_another_unit", "0.5", " 1 +", " 1 + sin(30) *", false, cad_cal::angle_radians, false},
+    {"a_group_where_its_operand_was_shown", "3", "(( 2 +3)", "(( 2 +3) *", false, cad_cal::angle_degrees, false},
+    // A replaced operator took no new operand.
+    {"a_replaced_operator", "6", " 2 * 3 +", " 2 * 3 *", false, cad_cal::angle_degrees, true},
+};
+
+class shown_operand_invariant : public testing::TestWithParam<shown_operand_case> {};
+
+TEST_P(shown_operand_invariant, an_appended_operator_takes_the_shown_value)
+{
+    const shown_operand_case& row = GetParam();
+    window_snapshot before = calm();
+    before.entry_line = before.input_text = std::string(row.entry_before);
+    before.expression_line = std::string(row.expression_before);
+    before.fe_mode = row.fe_mode;
+    before.angle_unit = row.angle_unit;
+    window_snapshot after = before;
+    after.expression_line = std::string(row.expression_after);
+    event_effect effect;
+    effect.operator_key = true;
+    const std::optional<violation> found = check_event(before, after, effect, {});
+    if (row.holds) {
+        EXPECT_FALSE(found) << found->invariant << ": " << found->detail;
+    } else {
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->invariant, invariant::operator_takes_the_shown_value) << found->detail;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(operators, shown_operand_invariant, testing::ValuesIn(shown_operand_cases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // A stand-in for a replay: the text "fails" once it has seen an 'x' and, later, a 'y';

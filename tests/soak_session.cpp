@@ -168,7 +168,10 @@ window_snapshot soak_window::snapshot(std::size_t list_tail_from) const
 
     const calc_keypad& keypad = window_->calculator_state();
     s.entry_line = text_of(w, "lb_input");
+    s.expression_line = text_of(w, "lb_title");
     s.input_text = keypad.input_text();
+    s.fe_mode = keypad.fe_mode();
+    s.angle_unit = engine_->angle_unit;
     s.open_parens = keypad.open_parens();
     s.closed_parens = keypad.closed_parens();
     s.deepest_nesting = engine_->deepest_nesting();

@@ -63,7 +63,7 @@ const typing_case calculator_cases[] = {
     {"digits_operators_and_return", "12+3*2\r", "18", ""},
     {"space_is_equals", "7-2 ", "5", ""},
     {"equals_sign_is_equals", "8/2=", "4", ""},
-    {"parentheses", "2*(3+4)", "14", " 2 *( 3 +4)"},
+    {"parentheses", "2*(3+4)", "7", " 2 *( 3 +4)"},
     {"point_and_zero", "0.5+.25=", "0.75", ""},
     {"backspace_edits_the_entry", "123\b\b", "1", ""},
     {"unmapped_letters_and_signs_do_nothing", "5xzk%,&?", "5", ""},

@@ -214,7 +214,7 @@ struct window_case {
 
 constexpr window_case window_cases[] = {
     {"precedence_at_equals", "bt_1 bt_plus bt_2 bt_multi bt_3 bt_eq", "7", ""},
-    {"closing_last_parenthesis_evaluates", "bt_2 bt_multi bt_left_cal bt_3 bt_plus bt_4 bt_right_cal", "14",
+    {"closing_last_parenthesis_shows_the_group", "bt_2 bt_multi bt_left_cal bt_3 bt_plus bt_4 bt_right_cal", "7",
      " 2 *( 3 +4)"},
     {"sine_in_degrees", "bt_3 bt_0 bt_sin", "0.5", " sin(30)"},
     {"arcsine_after_inv", "bt_0 bt_dot bt_5 bt_inv bt_sin", "30", " asin(0.5)"},

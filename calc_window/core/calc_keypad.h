@@ -49,8 +49,7 @@ enum class entry_state : std::uint8_t {
 // neither the entry nor the expression keep the record.
 enum class entry_record : std::uint8_t {
     pending,           // not in the expression (typed, constant, result, after an operator)
-    closed_group,      // the operand inside a group a ")" closed, parentheses still open
-    whole_expression,  // the value of the whole expression: a final ")" or a wrapping key
+    closed_group,      // a group a ")" closed; the entry shows its value
     appended_call,     // a function call appended to a non-empty expression
     call_on_empty,     // a function call that makes up the whole expression
 };
@@ -165,10 +164,12 @@ private:
     void apply_function_key(std::string_view name);
     void append_call(const std::string& call);
     void set_inv_mode(bool on);
+    void write_angle_calls_as_values(std::string& text, bool keeps_span);
     [[nodiscard]] bool repeat_operation(char op, cad_cal::extended a, cad_cal::extended b,
                                         cad_cal::extended& value);
     void repeat_or_show_entry();
-    void evaluate_whole_expression();
+    void take_entry_as_left_operand();
+    [[nodiscard]] std::size_t opening_parenthesis_of_last_group() const noexcept;
     void keep_entry_as_operand();
 
     cad_cal::Engine& engine_;

@@ -2,6 +2,11 @@
 
 #include "calc_keypad.h"
 
+#include "angle_calls.h"
+#include "number_format.h"
+
+#include <cmath>
+
 namespace {
 // pi rounded to the 64-bit significand, and exactly twice that.
 constexpr cad_cal::extended pi_constant = cad_cal::pi;
@@ -21,7 +26,48 @@ void calc_keypad::inv_key()
 
 void calc_keypad::angle_unit_key(std::int32_t unit)
 {
+    // The calls already written showed their values in the unit set until now; the
+    // engine would read them again in the new one.
+    if (unit != engine_.angle_unit) {
+        write_angle_calls_as_values(expr_text_, true);
+        write_angle_calls_as_values(expr_backup_, false);
+        refresh_expr();
+    }
     engine_.angle_unit = unit;
+}
+
+// Each call of a unit-dependent function becomes the exact text of its value in the
+// current unit; the entry's record (keeps_span) follows the text it stands for.
+void calc_keypad::write_angle_calls_as_values(std::string& text, bool keeps_span)
+{
+    const std::vector<text_range> calls = angle_unit_calls(text);
+    if (calls.empty()) return;
+    // These evaluations are the keypad's own: the entry, and the operation a repeated
+    // "=" repeats, stay as they are whatever the engine reports.
+    const std::string entry = input_text_;
+    const std::optional<cad_cal::extended> entry_value = entry_value_;
+    const char last_operator = engine_.last_operator;
+    const cad_cal::extended last_operand = engine_.last_operand;
+    // From the last call back, so that the ranges of the earlier ones stay valid.
+    for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+        cad_cal::extended value = 0;
+        if (!engine_.evaluate_expression(text.substr(call->start, call->end - call->start), value) ||
+            !std::isfinite(value)) {
+            continue;  // it failed when it was written too, and "=" will say so again
+        }
+        std::string written = exact_text(value);
+        if (written.front() == '-') written = "(" + written + ")";
+        text.replace(call->start, call->end - call->start, written);
+        if (keeps_span && record_ != entry_record::pending) {
+            span_start_ = position_after_replacing(span_start_, *call, written.size(), false);
+            span_end_ = position_after_replacing(span_end_, *call, written.size(), true);
+        }
+    }
+    engine_.last_operator = last_operator;
+    engine_.last_operand = last_operand;
+    input_text_ = entry;
+    entry_value_ = entry_value;
+    refresh_input();
 }
 
 void calc_keypad::inv_function_key(std::string_view name_off, std::string_view name_on)
@@ -87,9 +133,8 @@ void calc_keypad::apply_function_key(std::string_view name)
         wrap_span(function + "(", ")");
         break;
     case entry_record::closed_group:
-    case entry_record::whole_expression:
-        // The function applies to what the entry stands for: the operand inside the
-        // group, or the whole expression, whose value the entry shows.
+        // The function applies to what the entry stands for: the group just closed,
+        // whose value the entry shows.
         expr_backup_ = expr_text_;
         wrap_span(function + "(", ")");
         break;
@@ -122,12 +167,13 @@ void calc_keypad::reciprocal_key()
         return;
     case entry_record::appended_call:
     case entry_record::call_on_empty:
-        wrap_span("1/(", ")");
+        // In parentheses of its own: after ^, yroot or mod, a bare 1/(x) would give the
+        // operator the 1 alone.
+        wrap_span("(1/(", "))");
         break;
     case entry_record::closed_group:
-    case entry_record::whole_expression:
         expr_backup_ = expr_text_;
-        wrap_span("1/(", ")");
+        wrap_span("(1/(", "))");
         break;
     }
     refresh_expr();

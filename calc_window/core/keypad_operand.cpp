@@ -165,7 +165,7 @@ void calc_keypad::negate_typed_text()
 
 // ± on an entry that already stands in the expression negates it there: a plain
 // operand is written again with its new sign, anything else is wrapped as a function
-// key would wrap it. The whole expression needs its own parentheses inside the sign.
+// key would wrap it.
 void calc_keypad::negate_where_it_stands()
 {
     const std::string old_operand = operand_text();
@@ -176,9 +176,7 @@ void calc_keypad::negate_where_it_stands()
         negate_typed_text();
     }
     const std::string_view stood(expr_text_.data() + span_start_, span_end_ - span_start_);
-    if (record_ == entry_record::whole_expression) {
-        wrap_span("(-(", "))");
-    } else if (stood == old_operand) {
+    if (stood == old_operand) {
         replace_span(operand_text());
     } else {
         wrap_span("(-", ")");
@@ -200,6 +198,17 @@ void calc_keypad::replace_span(std::string_view text)
 
 void calc_keypad::wrap_span(std::string_view before, std::string_view after)
 {
+    // A group right after an operator word ("2 yroot(9)") would run into a function's
+    // name or the 1 of "1/(": the engine would read one unknown word.
+    const auto is_word_character = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    if (span_start_ > 0 && is_word_character(expr_text_[span_start_ - 1]) && !before.empty() &&
+        is_word_character(before.front())) {
+        expr_text_.insert(span_start_, 1, ' ');
+        ++span_start_;
+        ++span_end_;
+    }
     std::string wrapped(before);
     wrapped.append(expr_text_, span_start_, span_end_ - span_start_);
     wrapped += after;

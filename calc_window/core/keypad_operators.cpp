@@ -43,13 +43,7 @@ void calc_keypad::operator_key(char op)
     }
 
     last_op_ = op;
-    if (input_state_ == entry_state::state_typing || input_state_ == entry_state::state_constant) {
-        expr_text_ += " " + operand_text();
-    } else if (entry_is_result_) {
-        expr_backup_ = expr_text_;
-        if (expr_text_.empty()) expr_text_ = operand_text();
-    }
-    record_ = entry_record::pending;
+    take_entry_as_left_operand();
 
     if ((op == '+' || op == '-') && open_parens_ == closed_parens_ && !expr_text_.empty()) {
         // "+" and "-" show the value of everything before them. When that fails or
@@ -77,6 +71,24 @@ void calc_keypad::operator_key(char op)
     input_state_ = entry_state::state_operator;
 }
 
+// The operator's left operand is the value the entry line shows, whatever put it
+// there: a typed number, a result of "=" (repeated or not), a recalled value, a
+// function's result, the value of a group. Only an entry that already stands in the
+// expression (a group or a call the keys wrote) is not written a second time.
+void calc_keypad::take_entry_as_left_operand()
+{
+    if (record_ != entry_record::pending) {
+        record_ = entry_record::pending;
+        return;
+    }
+    expr_backup_ = expr_text_;
+    // A result continued on an empty expression starts it without the blank that
+    // precedes a typed operand ("7 +"), as it always has.
+    const bool typed = input_state_ == entry_state::state_typing || input_state_ == entry_state::state_constant;
+    if (!expr_text_.empty() || typed) expr_text_ += " ";
+    expr_text_ += operand_text();
+}
+
 void calc_keypad::left_paren_key()
 {
     leave_failure();
@@ -100,38 +112,38 @@ void calc_keypad::left_paren_key()
     record_ = entry_record::pending;
 }
 
+// Every ")" shows the value of the group it closes, the last one included: the
+// operand that the next operator, function key or sign takes is that group (an
+// operator binds to it, not to the whole expression: 1 + (2 + 3) × 2 is 11), so the
+// entry line must show the group and nothing else.
 void calc_keypad::right_paren_key()
 {
     if (failed_ || closed_parens_ >= open_parens_) return;
     expr_backup_ = expr_text_;
     // An entry that already stands in the expression (after ")" or a function call)
     // is only closed, never written twice.
-    if (record_ == entry_record::pending) {
-        const std::size_t start = expr_text_.size();
-        expr_text_ += operand_text();
-        set_span(start);
-    }
+    if (record_ == entry_record::pending) expr_text_ += operand_text();
     expr_text_ += ")";
     refresh_expr();
     ++closed_parens_;
     input_state_ = entry_state::state_ready;
+    const std::size_t group_start = opening_parenthesis_of_last_group();
+    cad_cal::extended value = 0;
+    if (!evaluate_aside(expr_text_.substr(group_start), value) || !show_value(value)) return;
     record_ = entry_record::closed_group;
-    if (closed_parens_ == open_parens_) {
-        evaluate_whole_expression();
-        if (failed_) return;
-        entry_is_result_ = true;
-        input_state_ = entry_state::state_ready;
-        record_ = entry_record::whole_expression;
-        set_span(0);
-    }
+    set_span(group_start);
+    if (closed_parens_ == open_parens_) entry_is_result_ = true;
 }
 
-void calc_keypad::evaluate_whole_expression()
+// Where the "(" stands that the ")" ending the expression closes.
+std::size_t calc_keypad::opening_parenthesis_of_last_group() const noexcept
 {
-    cad_cal::extended value = 0;
-    if (!evaluate(expr_text_, value) || !show_value(value)) return;
-    refresh_expr();
-    entry_is_result_ = true;
+    int depth = 0;
+    for (std::size_t i = expr_text_.size(); i-- > 0;) {
+        if (expr_text_[i] == ')') ++depth;
+        if (expr_text_[i] == '(' && --depth == 0) return i;
+    }
+    return 0;
 }
 
 void calc_keypad::equals_key()
@@ -181,6 +193,9 @@ void calc_keypad::repeat_or_show_entry()
     const bool repeats = op == '+' || op == '-' || op == '*' || op == '/';
     if (repeats && !repeat_operation(op, *entry, engine_.last_operand, value)) return;
     last_result_ = value;
+    // The entry now shows a result like any other "=": a function key keeps it out of
+    // the expression, an operator key continues from it.
+    entry_is_result_ = true;
     // The history records a repeated operation; an entry merely shown again is none.
     if (show_value(value) && repeats) {
         equation_ = history_row{formatted(*entry) + " " + op + " " + formatted(engine_.last_operand), input_text_, value};
