@@ -121,6 +121,14 @@ constexpr sequence_case operator_cases[] = {
      "bt_left_cal bt_left_cal bt_2 bt_plus bt_3 bt_right_cal", "3", "(( 2 +3)"},
     {"overflow_shows_message",
      "bt_1 bt_exp bt_4 bt_9 bt_0 bt_0 bt_multi bt_1 bt_exp bt_4 bt_9 bt_0 bt_0 bt_eq", "数据溢出...", ""},
+    // The limits of x^y and the root: 0 to the -7e22th root is +inf (it gave 0), -45 to
+    // the power 1e9999 (+inf) is +inf and -0.5 to it 0 (both gave NaN).
+    {"zero_root_of_huge_negative_overflows", "bt_0 bt_sqrt_y bt_7 bt_negtive bt_exp bt_2 bt_2 bt_eq", "数据溢出...",
+     ""},
+    {"negative_base_to_infinite_power_overflows",
+     "bt_4 bt_5 bt_negtive bt_sqr_y bt_1 bt_exp bt_9 bt_9 bt_9 bt_9 bt_eq", "数据溢出...", ""},
+    {"negative_fraction_to_infinite_power_is_zero",
+     "bt_0 bt_dot bt_5 bt_negtive bt_sqr_y bt_1 bt_exp bt_9 bt_9 bt_9 bt_9 bt_eq", "0", ""},
     {"failed_equals_keeps_expression", "bt_1 bt_div bt_0 bt_eq", "除数不能为零...", " 1 /"},
     // A digit after a failure starts a new calculation: "=" shows the new number.
     {"number_after_failed_equals_starts_over", "bt_1 bt_div bt_0 bt_eq bt_4 bt_eq", "4", ""},

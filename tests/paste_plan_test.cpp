@@ -376,11 +376,9 @@ private:
         if (peek() != '^') return base;
         ++pos_;
         const cad_cal::extended exponent = signed_power();
-        // C's pow and the engine's power agree on finite values, except that C gives 1
-        // for 1^NaN and treats any huge exponent as an even integer: such texts are not
-        // compared.
-        if (std::isnan(base) || std::isnan(exponent)) failed_ = true;
-        if (base < 0 && (std::trunc(exponent) != exponent || std::fabs(exponent) > 1e15L)) failed_ = true;
+        // The engine's power gives C's special values of pow, huge exponents and
+        // infinities included; a negative base with a fractional exponent is NaN in
+        // both, which value() leaves out.
         return std::pow(base, exponent);
     }
 
