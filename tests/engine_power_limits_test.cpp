@@ -20,8 +20,8 @@ using namespace engine_test;
 using engine_test::nan;  // not the C library's nan()
 using engine_test::show;
 
-// The exponent of the report that once gave 0 for 0 yroot y. Its nearest extended
-// value, 73538055069001396830208, is far above 2^64 and so even.
+// A root for which 0 yroot y once gave 0 instead of +inf. Its nearest extended value,
+// 73538055069001396830208, is far above 2^64 and so even.
 constexpr extended huge = 73538055069001396828939.0L;
 // 2^63 + 1: whole, odd, and beyond the long that the root of a small y goes through.
 constexpr extended huge_odd = 9223372036854775809.0L;
