@@ -24,21 +24,17 @@ enum class function_id {
     cuberoot, log, powten, dms, deg, sinh, cosh, tanh, asinh, acosh, atanh, int_, frac,
 };
 
-// Two MPFR functions in the shape of a one-argument one: x^3 by mpfr_pow_ui, and n!
-// by mpfr_fac_ui for a whole n that fits (factorial() checks that it does).
+// x^3 by mpfr_pow_ui, in the shape of a one-argument MPFR function.
 int pow_ui_3(mpfr_ptr result, mpfr_srcptr x, mpfr_rnd_t rounding) { return mpfr_pow_ui(result, x, 3, rounding); }
-int fac_ui_of_whole(mpfr_ptr result, mpfr_srcptr n, mpfr_rnd_t rounding)
-{
-    return mpfr_fac_ui(result, mpfr_get_ui(n, MPFR_RNDN), rounding);
-}
 
 // One row per function: its name and the MPFR function that computes it, correctly
 // rounded. The trigonometric rows name two: the function in radians, and the same
 // function of a fraction of a turn (360 degrees or 400 gradians), which is exact at
 // the angles a user types: sin 180 degrees is 0, asin 1 is 90 degrees. The rows
 // without one are exact or rounded once by the processor (x^2, the square root, |x|,
-// the integer and fraction parts) or keep their formulas, which cut on purpose (the
-// degree-minute-second conversions).
+// the integer and fraction parts), keep their formulas, which cut on purpose (the
+// degree-minute-second conversions), or go through a helper of their own (n!, whose
+// argument takes 1 before MPFR's gamma).
 struct function_row {
     std::string_view name;
     function_id id;
@@ -58,7 +54,7 @@ constexpr std::array<function_row, 26> function_table = {{
     {"ABS", function_id::abs, nullptr, nullptr},
     {"LN", function_id::ln, mpfr_log, nullptr},
     {"POWE", function_id::powe, mpfr_exp, nullptr},
-    {"FACT", function_id::fact, fac_ui_of_whole, nullptr},  // through factorial()
+    {"FACT", function_id::fact, nullptr, nullptr},  // through factorial()
     {"CUBE", function_id::cube, pow_ui_3, nullptr},
     {"CUBEROOT", function_id::cuberoot, mpfr_cbrt, nullptr},
     {"LOG", function_id::log, mpfr_log10, nullptr},
@@ -106,19 +102,28 @@ bool is_odd_quarter_turn(extended x, std::int32_t unit)
     return std::fabs(std::fmod(x, 2 * quarter_turn)) == quarter_turn;
 }
 
-// From this n on, n! is beyond the extended range.
+// From 1755 on, x! = gamma(x + 1) lies beyond the extended range (it already does
+// a little above 1754.5, which MPFR finds for itself), and it only grows.
 constexpr extended first_infinite_factorial = 1755;
+
+// Gamma(1 + x) = 1 - 0.5772... x + O(x^2): for |x| <= 2^-65 it lies within half a
+// unit in the last place of 1 on either side (half a unit is 2^-65 below 1 and 2^-64
+// above), so 1 is the correctly rounded value. MPFR would work on every bit of x + 1, up to 16,510
+// bits for a subnormal x, and take seconds.
+constexpr extended largest_argument_of_one = 0x1p-65L;
 
 }  // namespace
 
 extended factorial(extended x)
 {
     if (std::isnan(x)) return x;
-    const extended n = nearest_integer(x);
-    if (n < 2) return 1;
-    // mpfr_fac_ui's time grows with n; beyond the range there is nothing to compute.
-    if (n >= first_infinite_factorial) return std::numeric_limits<extended>::infinity();
-    return correctly_rounded(fac_ui_of_whole, n);
+    // The poles of gamma(x + 1); -infinity has no limit either. (For x = -1 MPFR would
+    // give +inf, the gamma of +0.)
+    if (x < 0 && x == std::trunc(x)) return std::numeric_limits<extended>::quiet_NaN();
+    if (std::fabs(x) <= largest_argument_of_one) return 1;
+    // Beyond the range there is nothing to compute.
+    if (x >= first_infinite_factorial) return std::numeric_limits<extended>::infinity();
+    return correctly_rounded_gamma_of_successor(x);
 }
 
 // The whole parts stay in extended precision: 32-bit arithmetic would wrap from

@@ -5,8 +5,9 @@
 
 namespace cad_cal {
 
-// n! of the nearest integer n, correctly rounded: 1 for n < 2, +inf from 1755 on
-// (and for huge arguments), NaN for NaN.
+// x! = gamma(x + 1), correctly rounded, for every x: n! for a whole n >= 0 (exact
+// while 64 bits hold it), NaN at the poles (the negative whole numbers), at -infinity
+// and for NaN, +inf once it leaves the extended range (a little above 1754.5).
 [[nodiscard]] extended factorial(extended x);
 
 // Decimal degrees to the D.MMSS form, and back. Neither rounds: each whole part is cut

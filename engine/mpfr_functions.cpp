@@ -43,6 +43,11 @@ private:
     mpfr_flags_t flags_;
 };
 
+// The most bits x + 1 can need to be exact: from the units' bit down to the last bit
+// of the smallest subnormal, 2^(extended_emin - 64), and one more for a carry.
+constexpr mpfr_prec_t widest_successor = 1 - (extended_emin - extended_precision) + 1;
+static_assert(widest_successor == 16510);
+
 // The variables every calculation works in, made once and reused, so that a call
 // allocates nothing. They are thread_local rather than members of the Engine because
 // power() is a free function of the public header, called without an engine; one set
@@ -52,9 +57,16 @@ struct scratch {
     mpfr_t x;
     mpfr_t y;
     mpfr_t result;
+    // An exact sum of varying width: made at the widest once, since mpfr_set_prec
+    // allocates nothing when the space is already there.
+    mpfr_t wide;
 
-    scratch() { mpfr_inits2(extended_precision, x, y, result, static_cast<mpfr_ptr>(nullptr)); }
-    ~scratch() { mpfr_clears(x, y, result, static_cast<mpfr_ptr>(nullptr)); }
+    scratch()
+    {
+        mpfr_inits2(extended_precision, x, y, result, static_cast<mpfr_ptr>(nullptr));
+        mpfr_init2(wide, widest_successor);
+    }
+    ~scratch() { mpfr_clears(x, y, result, wide, static_cast<mpfr_ptr>(nullptr)); }
     scratch(const scratch&) = delete;
     scratch& operator=(const scratch&) = delete;
 };
@@ -76,6 +88,18 @@ extended calculate(Compute compute)
     const int ternary = compute(variables);
     mpfr_subnormalize(variables.result, ternary, MPFR_RNDN);
     return mpfr_get_ld(variables.result, MPFR_RNDN);
+}
+
+// The bits that hold x + 1 exactly, for a finite nonzero x of the extended type: from
+// the higher of x's leading bit and the units' bit down to the lower of x's last
+// significand bit and the units' bit, and one more for a carry.
+mpfr_prec_t successor_precision(mpfr_srcptr x)
+{
+    const mpfr_exp_t leading = mpfr_get_exp(x);  // x lies in [2^(leading-1), 2^leading)
+    const mpfr_exp_t highest = leading > 1 ? leading : 1;
+    const mpfr_exp_t last = leading - extended_precision;
+    const mpfr_exp_t lowest = last < 0 ? last : 0;
+    return highest - lowest + 1;
 }
 
 }  // namespace
@@ -110,6 +134,17 @@ extended correctly_rounded_root(extended x, long n)
     return calculate([x, n](scratch& v) {
         mpfr_set_ld(v.x, x, MPFR_RNDN);
         return mpfr_rootn_si(v.result, v.x, n, MPFR_RNDN);
+    });
+}
+
+extended correctly_rounded_gamma_of_successor(extended x)
+{
+    return calculate([x](scratch& v) {
+        mpfr_set_ld(v.x, x, MPFR_RNDN);
+        // A zero, NaN or an infinity needs no more bits than it has.
+        mpfr_set_prec(v.wide, mpfr_regular_p(v.x) != 0 ? successor_precision(v.x) : extended_precision);
+        mpfr_add_ui(v.wide, v.x, 1, MPFR_RNDN);  // exact: the precision holds every bit
+        return mpfr_gamma(v.result, v.wide, MPFR_RNDN);
     });
 }
 

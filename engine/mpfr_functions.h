@@ -28,4 +28,10 @@ using mpfr_of_turn = int (*)(mpfr_ptr, mpfr_srcptr, unsigned long, mpfr_rnd_t);
 // n and a negative x, 1/x^(1/|n|) for a negative n.
 [[nodiscard]] extended correctly_rounded_root(extended x, long n);
 
+// Gamma of x + 1 (mpfr_gamma), where x + 1 is formed exactly first: in the extended
+// type 2.5e-30 + 1 would already be 1. MPFR's own values at the poles stand: NaN for
+// x + 1 a negative whole number, +inf for x = -1 (the gamma of +0). The time grows
+// with the bits x + 1 needs, up to seconds for a subnormal x.
+[[nodiscard]] extended correctly_rounded_gamma_of_successor(extended x);
+
 }  // namespace cad_cal

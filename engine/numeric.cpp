@@ -45,24 +45,25 @@ comparison tolerant_compare(extended a, extended b)
 
 extended power(extended base, extended exponent)
 {
-    if (exponent == 0) return 1;
-    if (!is_whole(exponent)) {
-        // MPFR's pow would give +inf for 0 to a negative fraction.
-        if (base == 0) return 0;
-        if (base < 0) return std::numeric_limits<extended>::quiet_NaN();
-    }
+    // mpfr_pow gives C's special values of pow for zeros, infinities, NaN and the
+    // huge exponents, which are all even whole numbers from 2^64 on.
     return correctly_rounded(mpfr_pow, base, exponent);
 }
 
 extended root(extended x, extended y)
 {
+    // 1/0 is no exponent: the 0th root is refused, whatever x.
     if (y == 0) return std::numeric_limits<extended>::quiet_NaN();
     if (!is_whole(y)) return power(x, 1 / y);
     constexpr auto largest_n = static_cast<extended>(std::numeric_limits<long>::max());
     if (std::fabs(y) <= largest_n) return correctly_rounded_root(x, static_cast<long>(y));
     // A whole y beyond long's range: 1/y is then so small that rounding it moves
-    // x^(1/y) by a tiny fraction of a unit. Only y below 2^64 can be odd.
-    if (x < 0 && std::fmod(y, 2) != 0) return -power(-x, 1 / y);
+    // x^(1/y) by a tiny fraction of a unit. Only y below 2^64 can be odd; an odd root
+    // keeps the sign of x (of a zero too, as mpfr_rootn_si does), an even root of a
+    // negative number is refused as for a small y, -infinity included.
+    const bool odd = std::fmod(y, 2) != 0;
+    if (odd && std::signbit(x)) return -power(-x, 1 / y);
+    if (x < 0) return std::numeric_limits<extended>::quiet_NaN();
     return power(x, 1 / y);
 }
 

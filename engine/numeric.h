@@ -34,15 +34,20 @@ enum class comparison { smaller, equal, greater };
 // otherwise smaller when a < b and greater in every other case (NaN included).
 [[nodiscard]] comparison tolerant_compare(extended a, extended b);
 
-// base^exponent, correctly rounded (MPFR's pow), except for three results of its own:
-// an exponent of 0 gives 1 for every base; a zero base with an exponent that is not a
-// whole number gives 0, also for a negative one; a negative base with such an exponent
-// gives NaN. Infinities and NaN count as not whole. 0 to a negative whole power is +inf.
+// base^exponent, correctly rounded (MPFR's pow), with the special values of C's pow
+// (ISO C Annex F): any base to the power +-0 and 1 to any power, NaN included, give
+// 1; -1 to the power +-inf gives 1; a zero base gives +-inf for a negative exponent
+// (-inf only for -0 and an odd whole exponent) and +-0 for a positive one; |base| < 1
+// and > 1 with an infinite exponent give 0 or +inf; an infinite base gives 0 or an
+// infinity, signed for a negative one with an odd whole exponent; a negative finite
+// base with a finite exponent that is not whole gives NaN. Every exponent from 2^64
+// on is an even whole number.
 [[nodiscard]] extended power(extended base, extended exponent);
 
-// The y-th root of x (the "yroot" operator): for a whole y the exact root, real for
-// an odd root of a negative number; for any other y power(x, 1 / y), 1 / y rounded
-// first; the 0th root is NaN.
+// The y-th root of x (the "yroot" operator), x^(1/y): for a whole y the exact root,
+// real for an odd root of a negative number (and -0 or -inf for one of -0), NaN for an
+// even root of a negative number; for any other y power(x, 1 / y), 1 / y rounded
+// first, so that an infinite y gives 1 for every x. The 0th root is NaN.
 [[nodiscard]] extended root(extended x, extended y);
 
 }  // namespace cad_cal

@@ -130,6 +130,14 @@ constexpr sequence_case operator_cases[] = {
      "(( 9 ^99999)"},
     {"overflow_shows_message",
      "bt_1 bt_exp bt_4 bt_9 bt_0 bt_0 bt_multi bt_1 bt_exp bt_4 bt_9 bt_0 bt_0 bt_eq", "数据溢出...", ""},
+    // The limits of x^y and the root: 0 to the -7e22th root is +inf (it gave 0), -45 to
+    // the power 1e9999 (+inf) is +inf and -0.5 to it 0 (both gave NaN).
+    {"zero_root_of_huge_negative_overflows", "bt_0 bt_sqrt_y bt_7 bt_negtive bt_exp bt_2 bt_2 bt_eq", "数据溢出...",
+     ""},
+    {"negative_base_to_infinite_power_overflows",
+     "bt_4 bt_5 bt_negtive bt_sqr_y bt_1 bt_exp bt_9 bt_9 bt_9 bt_9 bt_eq", "数据溢出...", ""},
+    {"negative_fraction_to_infinite_power_is_zero",
+     "bt_0 bt_dot bt_5 bt_negtive bt_sqr_y bt_1 bt_exp bt_9 bt_9 bt_9 bt_9 bt_eq", "0", ""},
     {"failed_equals_keeps_expression", "bt_1 bt_div bt_0 bt_eq", "除数不能为零...", " 1 /"},
     // A digit after a failure starts a new calculation: "=" shows the new number.
     {"number_after_failed_equals_starts_over", "bt_1 bt_div bt_0 bt_eq bt_4 bt_eq", "4", ""},
@@ -206,10 +214,39 @@ constexpr sequence_case correctly_rounded_cases[] = {
     {"cosine_of_right_angle_in_gradians_is_zero", "rb_gradient bt_f_e bt_1 bt_0 bt_0 bt_cos", "0e+000",
      " cos(100)"},
     {"factorial", "bt_1 bt_7 bt_0 bt_n_plus", "7.25741561530799897e+306", " fact(170)"},
+    // n! is gamma(x + 1): a fraction is no longer rounded to a whole number first.
+    {"factorial_of_a_fraction", "bt_2 bt_dot bt_5 bt_n_plus", "3.32335097044784255", " fact(2.5)"},
+    {"factorial_of_another_fraction", "bt_3 bt_dot bt_5 bt_n_plus", "11.6317283965674489", " fact(3.5)"},
+    {"factorial_of_a_negative_fraction", "bt_2 bt_dot bt_5 bt_negtive bt_n_plus", "2.3632718012073547",
+     " fact((-2.5))"},
+    {"largest_finite_factorial_of_a_fraction", "bt_1 bt_7 bt_5 bt_4 bt_dot bt_5 bt_n_plus",
+     "8.29107588937943269e+4931", " fact(1754.5)"},
     {"tangent_of_right_angle_still_fails", "bt_9 bt_0 bt_tan", "除数不能为零...", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(correctly_rounded, key_sequence, testing::ValuesIn(correctly_rounded_cases), row_name);
+
+// Undefined and overflowing function results are shown, not computed on: NaN as the
+// conversion writes it, right-aligned in 20 characters, an infinity as the overflow
+// text. n! at its poles (the negative whole numbers) shows the same NaN as ln and asin
+// outside their domains; the call stays out of the expression line.
+constexpr std::string_view shown_nan = "                 NAN";
+constexpr sequence_case undefined_result_cases[] = {
+    {"logarithm_of_a_negative_number", "bt_1 bt_negtive bt_ln", shown_nan, ""},
+    {"arcsine_beyond_one", "bt_2 bt_inv bt_sin", shown_nan, ""},
+    {"factorial_at_minus_three", "bt_3 bt_negtive bt_n_plus", shown_nan, ""},
+    {"factorial_at_minus_one", "bt_1 bt_negtive bt_n_plus", shown_nan, ""},
+    // State: "2 +" waits for its operand. The pole is a failure: "+" and "=" do
+    // nothing after it, and the call stays out of the expression.
+    {"factorial_pole_stops_the_calculation", "bt_2 bt_plus bt_3 bt_negtive bt_n_plus bt_plus bt_eq", shown_nan,
+     " 2 +"},
+    {"digit_after_factorial_pole_starts_over", "bt_2 bt_plus bt_3 bt_negtive bt_n_plus bt_4 bt_eq", "4", ""},
+    {"factorial_beyond_the_range", "bt_1 bt_7 bt_5 bt_5 bt_n_plus", "数据溢出...", ""},
+    {"factorial_of_a_fraction_beyond_the_range", "bt_1 bt_7 bt_5 bt_4 bt_dot bt_7 bt_5 bt_n_plus", "数据溢出...",
+     ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(undefined_results, key_sequence, testing::ValuesIn(undefined_result_cases), row_name);
 
 // Every operand enters the expression exactly once: "=" after ")" or after a
 // recorded function call, chains of function keys, pi replacing a call, 1/x on a

@@ -198,29 +198,57 @@ TEST(functions, algebraic_and_exponential_functions)
     }
 }
 
-TEST(functions, factorial_of_the_rounded_argument)
+// x! is gamma(x + 1) for every x, not n! of x rounded. The expected values of the
+// fractions: gamma of a half-integer is a rational multiple of the square root of pi
+// (2.5! = 15/8 sqrt(pi)); the others are gamma computed once at 300 bits by another
+// program, each rounded once to 64 bits and written with 21 digits.
+TEST(functions, factorial_is_gamma_of_one_more)
 {
     const function_case cases[] = {
         {"five", "FACT", degrees, 5.0L, 120.0L, 0},
-        {"tie_rounds_down_to_even", "FACT", degrees, 2.5L, 2.0L, 0},
-        {"tie_rounds_up_to_even", "FACT", degrees, 3.5L, 24.0L, 0},
         {"zero", "FACT", degrees, 0.0L, 1.0L, 0},
+        {"negative_zero", "FACT", degrees, -0.0L, 1.0L, 0},
         {"one", "FACT", degrees, 1.0L, 1.0L, 0},
-        {"negative", "FACT", degrees, -3.0L, 1.0L, 0},
         {"twenty", "FACT", degrees, 20.0L, 2432902008176640000.0L, 0},
         // Still exact in 64 significant bits.
         {"twenty_five", "FACT", degrees, 25.0L, 15511210043330985984000000.0L, 0},
         {"hundred", "FACT", degrees, 100.0L, 9.33262154439441526805e+157L, 0},
-        {"largest_finite", "FACT", degrees, 1754.0L, 1.97926189010501005529e+4930L, 0},
-        {"largest_finite_by_tie", "FACT", degrees, 1754.5L, 1.97926189010501005529e+4930L, 0},
-        {"first_overflow", "FACT", degrees, 1755.0L, inf, 0},
+        {"largest_whole_finite", "FACT", degrees, 1754.0L, 1.97926189010501005529e+4930L, 0},
+        // Fractions used to be rounded to a whole number first (2.5 gave 2! = 2, 3.5
+        // gave 4! = 24).
+        {"half", "FACT", degrees, 0.5L, 8.86226925452758013655e-01L, 0},
+        {"two_and_a_half", "FACT", degrees, 2.5L, 3.32335097044784255117e+00L, 0},
+        {"three_and_a_half", "FACT", degrees, 3.5L, 1.16317283965674489292e+01L, 0},
+        {"minus_a_half", "FACT", degrees, -0.5L, 1.77245385090551602731e+00L, 0},
+        {"minus_one_and_a_half_is_negative", "FACT", degrees, -1.5L, -3.54490770181103205462e+00L, 0},
+        {"minus_two_and_a_half", "FACT", degrees, -2.5L, 2.36327180120735470315e+00L, 0},
+        {"far_below_zero", "FACT", degrees, -1000.5L, 2.46922086076760132799e-2566L, 0},
+        // Rounded once to the fewer bits of a subnormal: 5921296970026136 * 2^-16445.
+        {"subnormal_result", "FACT", degrees, -1756.5L, 0x2a12c6c504193p-16442L, 0},
+        {"far_below_zero_underflows", "FACT", degrees, -4e18L - 0.5L, 0.0L, 0},
+        // x + 1 rounded to 64 bits before gamma would give ...515438 and ...925553.
+        {"sum_with_one_formed_exactly", "FACT", degrees, 0xe5c8e71b5bc8fbbcp-70L, 9.92096659851803515384e-01L, 0},
+        {"sum_with_one_carries_exactly", "FACT", degrees, 0xa0b26c1c9f767c45p-63L, 1.13655015425864925564e+00L, 0},
+        // Near 0 gamma(1 + x) is 1 - 0.577 x: 2^-64 is the first positive x whose
+        // result leaves 1; on the negative side 2^-64 is still within half a unit.
+        {"smallest_step_below_one", "FACT", degrees, 0x1p-64L, 1.0L - 0x1p-64L, 0},
+        {"tiny_positive", "FACT", degrees, 0x1p-65L, 1.0L, 0},
+        {"tiny_negative", "FACT", degrees, -0x1p-64L, 1.0L, 0},
+        {"subnormal_argument", "FACT", degrees, -0x1p-16445L, 1.0L, 0},
+        {"just_above_minus_one", "FACT", degrees, -1.0L + 0x1p-63L, 9223372036854775807.5L, 0},
+        // The largest finite results lie a little above 1754.5.
+        {"largest_half_finite", "FACT", degrees, 1754.5L, 8.29107588937943269063e+4931L, 0},
+        {"first_fraction_beyond_the_range", "FACT", degrees, 1754.75L, inf, 0},
+        {"first_whole_overflow", "FACT", degrees, 1755.0L, inf, 0},
         {"large", "FACT", degrees, 1e6L, inf, 0},
-        // Beyond 32 bits: infinity above, 1 below, NaN stays NaN.
-        {"beyond_32_bits", "FACT", degrees, 3e9L, inf, 0},
         {"huge", "FACT", degrees, 1e30L, inf, 0},
         {"infinity", "FACT", degrees, inf, inf, 0},
-        {"negative_beyond_32_bits", "FACT", degrees, -3e9L, 1.0L, 0},
-        {"negative_infinity", "FACT", degrees, -inf, 1.0L, 0},
+        // The negative whole numbers are gamma's poles; -infinity has no limit.
+        {"pole_at_minus_one", "FACT", degrees, -1.0L, nan, 0},
+        {"pole_at_minus_three", "FACT", degrees, -3.0L, nan, 0},
+        {"pole_beyond_32_bits", "FACT", degrees, -3e9L, nan, 0},
+        {"pole_beyond_64_bits", "FACT", degrees, -1e30L, nan, 0},
+        {"negative_infinity", "FACT", degrees, -inf, nan, 0},
         {"nan", "FACT", degrees, nan, nan, 0},
     };
     for (const auto& c : cases) {
@@ -449,6 +477,12 @@ TEST(function_calls, are_evaluated_inside_expressions)
         {"e_power", "powe(1)", degrees, 2.71828182845904523543e+00L, 0},
         {"ten_power", "powten(3)", degrees, 1000.0L, 0},
         {"unit_free_hyperbolic", "sinh(1)", degrees, 1.17520119364380145688e+00L, 0},
+        // A typed factorial is gamma(x + 1) too; its poles are NaN, a value and no
+        // failure, as ln of a negative number is.
+        {"factorial_of_a_fraction", "fact(0.5)*2", degrees, 1.77245385090551602731e+00L, 0},
+        {"factorial_pole", "fact(0-2)", degrees, nan, 0},
+        {"factorial_pole_in_a_sum", "1+fact(-4)", degrees, nan, 0},
+        {"logarithm_of_a_negative_number", "ln(-1)", degrees, nan, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ": text \"" + std::string(c.text) + "\", angle unit " +

@@ -245,14 +245,16 @@ TEST(power, zero_base_and_undefined_cases)
 {
     const power_case cases[] = {
         {"zero_to_fraction_is_zero", 0.0L, 0.5L, 0.0L},
-        {"zero_to_negative_fraction_is_zero", 0.0L, -0.5L, 0.0L},
+        // C's pow: 0 to any negative power is +inf, a fraction too (this gave 0).
+        {"zero_to_negative_fraction_is_infinity", 0.0L, -0.5L, inf},
         {"zero_to_infinity_is_zero", 0.0L, inf, 0.0L},
-        {"zero_to_nan_is_zero", 0.0L, nan, 0.0L},
+        {"zero_to_nan_is_nan", 0.0L, nan, nan},
         {"negative_base_fraction_is_nan", -8.0L, 1.0L / 3.0L, nan},
         {"negative_base_half_is_nan", -2.0L, 0.5L, nan},
-        // Infinities are no whole numbers: a negative base gives NaN, 0 stays 0.
-        {"negative_base_infinite_exponent_is_nan", -2.0L, inf, nan},
-        {"zero_to_minus_infinity_is_zero", 0.0L, -inf, 0.0L},
+        // An infinite exponent is a limit, not a fraction: |base| > 1 grows without
+        // bound whatever its sign (this gave NaN), and 0 to -inf is +inf (this gave 0).
+        {"negative_base_infinite_exponent_is_infinity", -2.0L, inf, inf},
+        {"zero_to_minus_infinity_is_infinity", 0.0L, -inf, inf},
         // One to any power is one, NaN included.
         {"one_to_nan_is_one", 1.0L, nan, 1.0L},
         {"nan_base", nan, 2.0L, nan},

@@ -3,7 +3,8 @@
 //
 // Each row gives the 18 significant digits the entry line shows and the exact
 // expected value. Both were computed once at 400 bits by formulas other than the
-// engine's (the sine of x * pi / 180, exp(y * ln x), n! as an exact product), rounded
+// engine's (the sine of x * pi / 180, exp(y * ln x), n! as an exact product, the
+// factorial of a half-integer as a rational multiple of the square root of pi), rounded
 // to 64 bits (subnormals to their fewer bits) and only then to 18 digits. The value
 // has 21 digits, which name one extended value: about a hundred neighbours share
 // one 18-digit display, so the digits alone would let a wrong last bit pass.
@@ -20,6 +21,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +75,12 @@ TEST(correct_rounding, examples_that_used_to_show_a_wrong_digit)
         {"sine_just_past_a_half_turn", "sin(180.0001)", degrees, "-1.74532925199349347e-06",
          -1.74532925199349347351e-06L},
         {"factorial_by_exact_product", "fact(170)", degrees, "7.25741561530799897e+306", 7.25741561530799896739e+306L},
+        // The factorial of a fraction is gamma(x + 1); it used to be n! of x rounded.
+        // 2.5! = 15/8 sqrt(pi), 3.5! = 105/16 sqrt(pi), (-2.5)! = 4/3 sqrt(pi).
+        {"factorial_of_two_and_a_half", "fact(2.5)", degrees, "3.32335097044784255", 3.32335097044784255117e+00L},
+        {"factorial_of_three_and_a_half", "fact(3.5)", degrees, "11.6317283965674489", 1.16317283965674489292e+01L},
+        {"factorial_of_minus_two_and_a_half", "fact(-2.5)", degrees, "2.3632718012073547",
+         2.36327180120735470315e+00L},
     };
     for (const auto& c : cases) expect_known_value(c);
 }
@@ -110,8 +118,36 @@ TEST(correct_rounding, subnormal_and_overflow_edges)
         {"largest_finite_factorial", "fact(1754)", degrees, "1.97926189010501006e+4930",
          1.97926189010501005529e+4930L},
         {"first_infinite_factorial", "fact(1755)", degrees, "inf", inf},
+        {"largest_finite_factorial_of_a_fraction", "fact(1754.5)", degrees, "8.29107588937943269e+4931",
+         8.29107588937943269063e+4931L},
+        {"fraction_beyond_the_range", "fact(1754.75)", degrees, "inf", inf},
     };
     for (const auto& c : cases) expect_known_value(c);
+}
+
+// Every whole factorial the range holds is the exact product 1 * 2 * ... * n (1754!
+// has 16,379 bits, so 16,400 hold each one) rounded once to 64 bits.
+TEST(correct_rounding, every_whole_factorial_is_the_exact_product_rounded_once)
+{
+    mpfr_t product;
+    mpfr_t rounded;
+    mpfr_init2(product, 16400);
+    mpfr_init2(rounded, std::numeric_limits<extended>::digits);
+    mpfr_set_ui(product, 1, MPFR_RNDN);
+    cad_cal::Engine engine;
+    for (unsigned long n = 0; n <= 1754; ++n) {
+        if (n > 1) {
+            ASSERT_EQ(mpfr_mul_ui(product, product, n, MPFR_RNDN), 0) << "the product is exact";
+        }
+        mpfr_set(rounded, product, MPFR_RNDN);
+        const extended expected = mpfr_get_ld(rounded, MPFR_RNDN);
+        const extended got = engine.apply_function("fact", static_cast<extended>(n));
+        if (!same_value(got, expected)) {
+            ADD_FAILURE() << n << "! " << same_value(got, expected).message();
+            break;
+        }
+    }
+    mpfr_clears(product, rounded, static_cast<mpfr_ptr>(nullptr));
 }
 
 // The cube of 2642247 * 2^-5483 lies just below the midpoint between two neighbouring

@@ -312,6 +312,8 @@ const typed_case typed_cases[] = {
     {"closing_run_at_the_end", "", "(1+(2*3))=", "7", ""},
     {"closing_run_inside", "", "((1+2))*3=", "9", ""},
     {"expression_continues_the_calculation", "bt_5 bt_multi", "2+3=", "13", ""},
+    // A divisor far below 1e-15 divides: only an exact zero is refused.
+    {"tiny_divisor_divides", "", "3/2e-20=", "1.5e+20", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(typed, pasted_on_the_core, testing::ValuesIn(typed_cases), row_name<typed_case>);
@@ -355,8 +357,9 @@ private:
         for (char op = peek(); op == '*' || op == '/'; op = peek()) {
             ++pos_;
             const cad_cal::extended right = signed_power();
-            // The engine refuses divisors that count as zero, below 1e-15.
-            if (op == '/' && std::fabs(right) < 1e-15L) failed_ = true;
+            // The engine refuses only a divisor that is exactly zero (either sign); a
+            // tiny one divides like any other.
+            if (op == '/' && right == 0) failed_ = true;
             value = op == '*' ? value * right : (right == 0 ? 0 : value / right);
         }
         return value;
@@ -373,11 +376,9 @@ private:
         if (peek() != '^') return base;
         ++pos_;
         const cad_cal::extended exponent = signed_power();
-        // C's pow and the engine's power agree on finite values, except that C gives 1
-        // for 1^NaN and treats any huge exponent as an even integer: such texts are not
-        // compared.
-        if (std::isnan(base) || std::isnan(exponent)) failed_ = true;
-        if (base < 0 && (std::trunc(exponent) != exponent || std::fabs(exponent) > 1e15L)) failed_ = true;
+        // The engine's power gives C's special values of pow, huge exponents and
+        // infinities included; a negative base with a fractional exponent is NaN in
+        // both, which value() leaves out.
         return std::pow(base, exponent);
     }
 
@@ -437,7 +438,7 @@ private:
             if (!chance(8)) group += ")";
             return group;
         }
-        constexpr std::string_view numbers[] = {"1", "2", "3", "7", "9", "12", "0.5", ".25", "2.", "1.5e1", "2E-1"};
+        constexpr std::string_view numbers[] = {"1", "2", "3", "7", "9", "12", "0.5", ".25", "2.", "1.5e1", "2E-1", "4e-17"};
         return std::string(numbers[below(static_cast<int>(std::size(numbers)))]);
     }
 
