@@ -330,4 +330,32 @@ constexpr sequence_case shown_value_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(shown_value, key_sequence, testing::ValuesIn(shown_value_cases), row_name);
 
+// A typed entry that is no number (a lone "-", or nothing) is no operand: the operator
+// and ")" say so in a box, as the memory keys do, and write nothing.
+TEST(shown_value, an_entry_that_is_no_number_is_refused_as_an_operand)
+{
+    struct refusal {
+        std::string_view keys;
+        std::string_view box;
+        std::string_view expression;
+        std::string_view then_shows;  // after 4 + 1 =
+    };
+    constexpr refusal refusals[] = {
+        {"bt_3 bt_negtive bt_backspace bt_div", "'-' is not a valid floating point value.", "", "-3"},
+        {"bt_3 bt_negtive bt_backspace bt_negtive bt_plus", "'' is not a valid floating point value.", "", "5"},
+        {"bt_2 bt_plus bt_left_cal bt_3 bt_negtive bt_backspace bt_right_cal",
+         "'-' is not a valid floating point value.", " 2 +(", "-1"},
+    };
+    for (const refusal& row : refusals) {
+        calculator_driver calc;
+        ASSERT_TRUE(calc.press(row.keys));
+        ASSERT_EQ(calc.display.boxes.size(), 1U) << row.keys;
+        EXPECT_EQ(calc.display.boxes.front().text, row.box) << row.keys;
+        EXPECT_EQ(calc.display.expr, row.expression) << row.keys;
+        // The entry stays to be mended: a digit goes on with it.
+        ASSERT_TRUE(calc.press("bt_4 bt_plus bt_1 bt_eq"));
+        EXPECT_EQ(calc.display.input, row.then_shows) << row.keys << " then 4 + 1 =";
+    }
+}
+
 }  // namespace

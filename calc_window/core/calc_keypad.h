@@ -152,6 +152,7 @@ private:
 
     // The entry as an operand, and where it stands in the expression (keypad_operand.cpp).
     [[nodiscard]] std::string operand_text() const;
+    [[nodiscard]] std::string checked_operand_text() const;
     [[nodiscard]] std::optional<cad_cal::extended> entry_number() const;
     void begin_operand();
     void negate_typed_text();

@@ -126,6 +126,15 @@ std::string calc_keypad::operand_text() const
     return text;
 }
 
+// The entry as an operand that a key writes into the expression without evaluating
+// it: a typed text that is no number (a lone "-", an empty entry) throws, as for the
+// memory keys, instead of leaving an operand no evaluation can read.
+std::string calc_keypad::checked_operand_text() const
+{
+    if (!entry_number()) throw cad_cal::conversion_error(input_text_);
+    return operand_text();
+}
+
 // The entry's value: the computed one, or the typed text read as a number (nothing
 // for a text that is none, such as a lone "-").
 std::optional<extended> calc_keypad::entry_number() const

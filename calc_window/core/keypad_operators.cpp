@@ -42,8 +42,8 @@ void calc_keypad::operator_key(char op)
         return;
     }
 
-    last_op_ = op;
     take_entry_as_left_operand();
+    last_op_ = op;
 
     if ((op == '+' || op == '-') && open_parens_ == closed_parens_ && !expr_text_.empty()) {
         // "+" and "-" show the value of everything before them. When that fails or
@@ -81,12 +81,13 @@ void calc_keypad::take_entry_as_left_operand()
         record_ = entry_record::pending;
         return;
     }
+    const std::string operand = checked_operand_text();
     expr_backup_ = expr_text_;
     // A result continued on an empty expression starts it without the blank that
     // precedes a typed operand ("7 +"), as it always has.
     const bool typed = input_state_ == entry_state::state_typing || input_state_ == entry_state::state_constant;
     if (!expr_text_.empty() || typed) expr_text_ += " ";
-    expr_text_ += operand_text();
+    expr_text_ += operand;
 }
 
 void calc_keypad::left_paren_key()
@@ -119,10 +120,11 @@ void calc_keypad::left_paren_key()
 void calc_keypad::right_paren_key()
 {
     if (failed_ || closed_parens_ >= open_parens_) return;
-    expr_backup_ = expr_text_;
     // An entry that already stands in the expression (after ")" or a function call)
     // is only closed, never written twice.
-    if (record_ == entry_record::pending) expr_text_ += operand_text();
+    const std::string operand = record_ == entry_record::pending ? checked_operand_text() : std::string();
+    expr_backup_ = expr_text_;
+    expr_text_ += operand;
     expr_text_ += ")";
     refresh_expr();
     ++closed_parens_;
