@@ -14,6 +14,7 @@ add_executable(bare_window
     startup_bare_window.cpp
     ${PROJECT_SOURCE_DIR}/calc_window/core/key_table.cpp
     ${PROJECT_SOURCE_DIR}/calc_window/core/stats_key_table.cpp
+    ${PROJECT_SOURCE_DIR}/calc_window/core/key_row.cpp
 )
 target_include_directories(bare_window PRIVATE
     ${PROJECT_SOURCE_DIR}/calc_window

@@ -70,11 +70,11 @@ void build_statistics_panel(QWidget* window)
     entry->setFocusPolicy(Qt::NoFocus);
     entry->setFont(make_font("Consolas", 19));
     entry->setText(QStringLiteral("0"));
-    for (const stats_key_def& key : statistics_keys()) {
+    for (const key_row& key : statistics_keys()) {
         auto* button =
-            place(new QPushButton(to_qstring(key.caption), pnl), key.name, key.left, key.top, key.width, key.height);
-        button->setFont(make_font(key.font_family, key.font_pixels, key.bold));
-        if (key.flat) {
+            place(new QPushButton(to_qstring(key.caption), pnl), key.name, key.place.left, key.place.top, key.place.width, key.place.height);
+        button->setFont(make_font(key.font.family, key.font.pixels, key.font.bold));
+        if (key.kind == control_kind::flat_key) {
             button->setFlat(true);
             button->setFocusPolicy(Qt::NoFocus);
         }
@@ -97,10 +97,10 @@ void build_calculator_panel(QWidget* window)
     QLabel* fe = plain_label(pnl, "bt_f_e", geometry::bt_f_e, Qt::AlignCenter, make_font("Segoe UI Symbol", 13));
     fe->setText(QStringLiteral("F-E"));
     fill_background(fe, fe_off_colour);
-    for (const key_def& key : calculator_keys()) {
-        const key_rect r = key_geometry(key);
+    for (const key_row& key : calculator_keys()) {
+        const key_rect r = key.place;
         auto* button = place(new QPushButton(to_qstring(key.caption), pnl), key.name, r.left, r.top, r.width, r.height);
-        button->setFont(make_font(key.font_family, key.font_pixels, key.bold));
+        button->setFont(make_font(key.font.family, key.font.pixels, key.font.bold));
         button->setEnabled(key.enabled);
     }
 }

@@ -75,19 +75,8 @@ QWidget* Tfm_calc_main::notepad() const noexcept
 
 bool Tfm_calc_main::press_typed_key(char typed)
 {
-    if (calc_mode()) {
-        if (const key_def* key = find_key_for_character(typed)) {
-            press(key->key);
-            return true;
-        }
-        if (const switch_def* key = find_switch_for_character(typed)) {
-            press(key->key);
-            return true;
-        }
-        return false;
-    }
-    const stats_key_def* key = find_stats_key_for_character(typed);
-    if (key == nullptr) return false;
-    press(key->key);
+    const key_row* row = calc_mode() ? find_key_for_character(typed) : find_stats_key_for_character(typed);
+    if (row == nullptr) return false;
+    press(row->key);
     return true;
 }

@@ -21,6 +21,7 @@
 #include "calculator.h"
 #include "calculator_display.h"
 #include "key_table.h"
+#include "keyboard.h"
 #include "keypad_key.h"
 #include "stats_key_table.h"
 
@@ -34,10 +35,10 @@
 #include <string_view>
 #include <vector>
 
+class QAbstractButton;
 class QAction;
 class QCloseEvent;
 class QKeyEvent;
-class QKeySequence;
 class QPoint;
 class QButtonGroup;
 class QFrame;
@@ -102,7 +103,8 @@ protected:
 
 private:
     void press(const keypad_key& key) { calculator_->press(key); }
-    [[nodiscard]] const keypad_key* key_for_shortcut(const QKeySequence& chord) const;
+    [[nodiscard]] key_focus keyboard_focus() const;
+    void run_window_command(window_command command);
     [[nodiscard]] bool notepad_has_focus() const;
 
     // The history grid and the pop-up menu (window_history.cpp).
@@ -148,10 +150,7 @@ private:
     void build_window();
     void build_head();
     void build_calc_panel();
-    void build_angle_switches(QWidget* panel);
-    void build_fe_switch(QWidget* panel);
-    void describe_switch_keys();
-    void build_keys(QWidget* panel);
+    QAbstractButton* build_calc_control(const key_row& row);
     void build_stats_panel();
     void build_stats_display(QWidget* panel);
     void build_stats_keys(QWidget* panel);
@@ -195,7 +194,7 @@ private:
     QButtonGroup* angle_switches_ = nullptr;
     switch_panel* bt_f_e_ = nullptr;
     // One button per row of calculator_keys(), in the same order.
-    std::vector<QPushButton*> keys_;
+    std::vector<QAbstractButton*> keys_;  // one control per row of calculator_keys()
     calc_key* bt_inv_ = nullptr;
 
     QPlainTextEdit* m_note_ = nullptr;

@@ -24,7 +24,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 
 using namespace window_parts;
 
@@ -75,100 +74,66 @@ void Tfm_calc_main::build_head()
 void Tfm_calc_main::build_calc_panel()
 {
     pnl_calc_ = flat_panel(this, "pnl_calc", window_geometry::pnl_calc, white);
-    build_angle_switches(pnl_calc_);
-    build_fe_switch(pnl_calc_);
-    build_keys(pnl_calc_);
-}
-
-void Tfm_calc_main::build_angle_switches(QWidget* panel)
-{
-    // The frame first, so that the switches lie on it.
-    place(new rounded_shape(angle_frame_outline, panel), "Shape1", window_geometry::angle_frame);
-
-    const QFont font = make_font("新宋体", 12);
-    const auto make_switch = [&](const char* name, const char* caption, const window_geometry::box& where) {
-        auto* radio = place(new QRadioButton(QString::fromUtf8(caption), panel), name, where);
-        radio->setFont(font);
-        return radio;
-    };
-    rb_degree_ = make_switch("rb_degree", "度", window_geometry::rb_degree);
-    rb_radian_ = make_switch("rb_radian", "弧度", window_geometry::rb_radian);
-    rb_gradient_ = make_switch("rb_gradient", "梯度", window_geometry::rb_gradient);
-    describe_switch_keys();
-
+    // The frames first, so that the switches lie on them.
+    place(new rounded_shape(angle_frame_outline, pnl_calc_), "Shape1", window_geometry::angle_frame);
+    place(new rounded_shape(fe_frame_outline, pnl_calc_), "Shape2", window_geometry::fe_frame);
     angle_switches_ = new QButtonGroup(this);
     angle_switches_->setExclusive(true);
-    for (QRadioButton* radio : {rb_degree_, rb_radian_, rb_gradient_}) {
-        angle_switches_->addButton(radio);
-    }
+
+    const auto rows = calculator_keys();
+    keys_.reserve(rows.size());
+    for (const key_row& row : rows) keys_.push_back(build_calc_control(row));
     rb_degree_->setChecked(true);
 }
 
-void Tfm_calc_main::build_fe_switch(QWidget* panel)
+QAbstractButton* Tfm_calc_main::build_calc_control(const key_row& row)
 {
-    place(new rounded_shape(fe_frame_outline, panel), "Shape2", window_geometry::fe_frame);
-
-    bt_f_e_ = place(new switch_panel(QStringLiteral("F-E"), panel), "bt_f_e", window_geometry::bt_f_e);
-    bt_f_e_->setFont(make_font("Segoe UI Symbol", 13));
-    bt_f_e_->setAccessibleName(QStringLiteral("科学计数法"));
-    describe_switch_keys();
-}
-
-void Tfm_calc_main::build_keys(QWidget* panel)
-{
-    const auto keys = calculator_keys();
-    keys_.reserve(keys.size());
-    for (const key_def& key : keys) {
-        const key_rect r = key_geometry(key);
-        auto* button = place(new calc_key(to_qstring(key.caption), panel), key.name, r.left, r.top, r.width,
-                             r.height);
-        button->setAccessibleName(to_qstring(key.accessible_name));
-        show_keyboard_help(*button, to_qstring(key.accessible_name), key.keyboard, key.shortcut);
-        button->setFont(make_font(key.font_family, key.font_pixels, key.bold));
-        button->setEnabled(key.enabled);
-        if (key.key.action == key_action::bt_invClick) {
-            bt_inv_ = button;
-        }
-        keys_.push_back(button);
+    QAbstractButton* control = nullptr;
+    switch (row.kind) {
+    case control_kind::push_key:
+    case control_kind::flat_key: {
+        auto* key = new calc_key(to_qstring(row.caption), pnl_calc_);
+        if (row.key.action == key_action::bt_invClick) bt_inv_ = key;
+        control = key;
+        break;
     }
-}
-
-// The switches' keyboard keys come from their table; each switch that exists by now
-// tells them.
-void Tfm_calc_main::describe_switch_keys()
-{
-    for (const switch_def& row : calculator_switches()) {
-        QWidget* control = pnl_calc_->findChild<QWidget*>(to_qstring(row.name), Qt::FindDirectChildrenOnly);
-        if (control == nullptr) continue;
-        const QString what =
-            control->accessibleName().isEmpty() ? control->property("text").toString() : control->accessibleName();
-        show_keyboard_help(*control, what, row.keyboard, row.shortcut);
+    case control_kind::toggle_switch:
+        bt_f_e_ = new switch_panel(to_qstring(row.caption), pnl_calc_);
+        control = bt_f_e_;
+        break;
+    case control_kind::angle_switch: {
+        auto* radio = new QRadioButton(to_qstring(row.caption), pnl_calc_);
+        angle_switches_->addButton(radio);
+        const std::int32_t unit = row.key.angle_unit;
+        (unit == cad_cal::angle_radians    ? rb_radian_
+         : unit == cad_cal::angle_gradians ? rb_gradient_
+                                           : rb_degree_) = radio;
+        control = radio;
+        break;
     }
+    }
+    place(control, row.name, row.place.left, row.place.top, row.place.width, row.place.height);
+    control->setFont(make_font(row.font.family, row.font.pixels, row.font.bold));
+    control->setAccessibleName(to_qstring(row.accessible_name));
+    show_keyboard_help(*control, to_qstring(row.accessible_name), row.keyboard, row.shortcut);
+    control->setEnabled(row.enabled);
+    return control;
 }
 
 void Tfm_calc_main::connect_calc_keys()
 {
-    const auto keys = calculator_keys();
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const keypad_key key = keys[i].key;
-        connect(keys_[i], &QAbstractButton::clicked, this, [this, key] { press(key); });
-    }
-    connect(bt_f_e_, &QAbstractButton::clicked, this, [this] { press(plain_key(key_action::bt_f_eClick)); });
-
-    // A switch acts when it becomes the checked one, not on a click: assistive
-    // technology switches it with its toggle action and the arrow keys move the
-    // check, and neither clicks. A click on the checked switch changed nothing anyway.
-    const std::pair<QRadioButton*, std::int32_t> switches[] = {
-        {rb_degree_, cad_cal::angle_degrees},
-        {rb_radian_, cad_cal::angle_radians},
-        {rb_gradient_, cad_cal::angle_gradians},
-    };
-    for (const auto& [radio, unit] : switches) {
-        const keypad_key key = angle_key(unit);
-        connect(radio, &QAbstractButton::toggled, this, [this, key](bool checked) {
-            if (checked) {
-                press(key);
-            }
+    const auto rows = calculator_keys();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const keypad_key key = rows[i].key;
+        if (rows[i].kind != control_kind::angle_switch) {
+            connect(keys_[i], &QAbstractButton::clicked, this, [this, key] { press(key); });
+            continue;
+        }
+        // A switch acts when it becomes the checked one, not on a click: assistive
+        // technology switches it with its toggle action and the arrow keys move the
+        // check, and neither clicks. A click on the checked switch changed nothing anyway.
+        connect(keys_[i], &QAbstractButton::toggled, this, [this, key](bool checked) {
+            if (checked) press(key);
         });
     }
 }

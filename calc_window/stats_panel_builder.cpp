@@ -88,13 +88,13 @@ void Tfm_calc_main::build_stats_keys(QWidget* panel)
 {
     const auto keys = statistics_keys();
     stats_keys_.reserve(keys.size());
-    for (const stats_key_def& key : keys) {
-        auto* button = place(new calc_key(to_qstring(key.caption), panel), key.name, key.left, key.top,
-                             key.width, key.height);
+    for (const key_row& key : keys) {
+        auto* button = place(new calc_key(to_qstring(key.caption), panel), key.name, key.place.left, key.place.top,
+                             key.place.width, key.place.height);
         button->setAccessibleName(to_qstring(key.accessible_name));
         show_keyboard_help(*button, to_qstring(key.accessible_name), key.keyboard, key.shortcut);
-        button->setFont(make_font(key.font_family, key.font_pixels, key.bold));
-        if (key.flat) {
+        button->setFont(make_font(key.font.family, key.font.pixels, key.font.bold));
+        if (key.kind == control_kind::flat_key) {
             button->setFlat(true);
             button->setFocusPolicy(Qt::NoFocus);
         }

@@ -55,17 +55,17 @@ void Tfm_calc_main::show_inv_mode(bool on)
     bt_inv_->set_on(on);
     const auto keys = calculator_keys();
     for (std::size_t i = 0; i < keys_.size() && i < keys.size(); ++i) {
-        const key_def& key = keys[i];
+        const key_row& key = keys[i];
         if (!is_inv_key(key)) {
             continue;
         }
-        QPushButton* button = keys_[i];
+        QAbstractButton* button = keys_[i];
         // The name first: the caption's change makes a screen reader read the name
         // again. Qt tells assistive technology of both changes (NameChanged).
         button->setAccessibleName(to_qstring(on ? key.inv_accessible_name : key.accessible_name));
         button->setText(to_qstring(on ? key.inv_caption : key.caption));
         QFont font = button->font();
-        font.setPixelSize(on ? key.inv_font_pixels : key.font_pixels);
+        font.setPixelSize(on ? key.inv_font_pixels : key.font.pixels);
         button->setFont(font);
     }
 }

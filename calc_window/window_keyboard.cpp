@@ -4,7 +4,7 @@
 
 #include "Unit_calc_main.h"
 
-#include "qt_text.h"
+#include "keyboard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,24 +14,17 @@
 #include <QTableWidget>
 
 #include <cstddef>
+#include <string>
 
 namespace {
 
-// The key with its modifiers, the keypad's own flag left out: a digit or Enter on
-// the keypad is the same key as on the main keyboard.
-QKeySequence chord_of(const QKeyEvent& key)
+// The key with its modifiers in portable text, the keypad's own flag left out: a digit
+// or Enter on the keypad is the same key as on the main keyboard.
+std::string chord_of(const QKeyEvent& key)
 {
-    return QKeySequence(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key.key())));
-}
-
-bool is_chord(const QKeySequence& chord, QKeyCombination expected)
-{
-    return chord == QKeySequence(expected);
-}
-
-bool matches_shortcut(const QKeySequence& chord, std::string_view shortcut)
-{
-    return !shortcut.empty() && chord == QKeySequence::fromString(to_qstring(shortcut), QKeySequence::PortableText);
+    const QKeySequence chord(
+        QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key.key())));
+    return chord.toString(QKeySequence::PortableText).toStdString();
 }
 
 // Return and the keypad's Enter act as carriage return, whatever text they carry;
@@ -52,71 +45,44 @@ bool Tfm_calc_main::notepad_has_focus() const
     return focus != nullptr && (focus == m_note_ || m_note_->isAncestorOf(focus));
 }
 
+key_focus Tfm_calc_main::keyboard_focus() const
+{
+    if (notepad_has_focus()) return key_focus::notepad;
+    if (sg_his_->hasFocus()) return key_focus::history_grid;
+    if (lst1_->hasFocus()) return key_focus::data_list;
+    return key_focus::elsewhere;
+}
+
 bool Tfm_calc_main::handle_key_press(const QKeyEvent& key)
 {
-    const QKeySequence chord = chord_of(key);
-    // The window's own keys work everywhere, in the notepad too.
-    if (is_chord(chord, Qt::CTRL | Qt::Key_S)) {
-        save_notepad();
-        return true;
+    key_stroke stroke;
+    stroke.chord = chord_of(key);
+    stroke.typed = typed_character(key);
+    stroke.command_modifier = (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+    stroke.focus = keyboard_focus();
+    const key_decision decision = decide_key(stroke, calc_mode() ? panel::calculator : panel::statistics);
+    switch (decision.what) {
+    case key_decision::kind::leave_to_widget: return false;
+    case key_decision::kind::press_key: press(decision.key); return true;
+    case key_decision::kind::run_command: run_window_command(decision.command); return true;
     }
-    if (is_chord(chord, Qt::CTRL | Qt::Key_Q)) {
-        close();
-        return true;
-    }
-    if (notepad_has_focus()) return false;
+    return false;
+}
 
-    if (key.key() == Qt::Key_Menu || is_chord(chord, Qt::SHIFT | Qt::Key_F10)) {
-        open_popup_menu_from_keyboard();
-        return true;
-    }
-    if (key.matches(QKeySequence::Copy) || is_chord(chord, Qt::CTRL | Qt::Key_Insert)) {
-        if (sg_his_->hasFocus()) {
-            copy_selected_history_rows();
-        } else {
-            calculator_->copy();
-        }
-        return true;
-    }
-    if (key.matches(QKeySequence::Paste) || is_chord(chord, Qt::SHIFT | Qt::Key_Insert)) {
-        paste_clipboard();
-        return true;
-    }
-    if (sg_his_->hasFocus() && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)) {
-        recall_selected_history_row();
-        return true;
-    }
-    if (!calc_mode() && is_chord(chord, Qt::Key_Delete)) {
+void Tfm_calc_main::run_window_command(window_command command)
+{
+    switch (command) {
+    case window_command::save_notepad: save_notepad(); return;
+    case window_command::close_window: close(); return;
+    case window_command::open_menu: open_popup_menu_from_keyboard(); return;
+    case window_command::copy_entry: calculator_->copy(); return;
+    case window_command::copy_history_rows: copy_selected_history_rows(); return;
+    case window_command::paste: paste_clipboard(); return;
+    case window_command::recall_history_row: recall_selected_history_row(); return;
+    case window_command::remove_list_item:
         if (const int row = lst1_->currentRow(); row >= 0 && lst1_->currentItem()->isSelected()) {
             calculator_->remove_list_item(static_cast<std::size_t>(row));
         }
-        return true;
+        return;
     }
-    if (const keypad_key* pressed = key_for_shortcut(chord)) {
-        press(*pressed);
-        return true;
-    }
-    const char typed = typed_character(key);
-    // With Ctrl or Alt held a letter is no letter key (Alt+S is sinh, not sin); the
-    // control characters Ctrl+M and Ctrl+H still act as Return and Backspace.
-    const bool printable = typed >= ' ';
-    if (printable && (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
-    return typed != '\0' && press_typed_key(typed);
-}
-
-const keypad_key* Tfm_calc_main::key_for_shortcut(const QKeySequence& chord) const
-{
-    if (calc_mode()) {
-        for (const key_def& row : calculator_keys()) {
-            if (row.enabled && matches_shortcut(chord, row.shortcut)) return &row.key;
-        }
-        for (const switch_def& row : calculator_switches()) {
-            if (matches_shortcut(chord, row.shortcut)) return &row.key;
-        }
-        return nullptr;
-    }
-    for (const stats_key_def& row : statistics_keys()) {
-        if (matches_shortcut(chord, row.shortcut)) return &row.key;
-    }
-    return nullptr;
 }

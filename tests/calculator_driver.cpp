@@ -5,12 +5,8 @@
 
 std::optional<keypad_key> key_of_control(std::string_view name)
 {
-    if (const key_def* row = find_key(name)) return row->key;
-    if (const stats_key_def* row = find_stats_key(name)) return row->key;
-    if (name == "bt_f_e") return plain_key(key_action::bt_f_eClick);
-    if (name == "rb_degree") return angle_key(cad_cal::angle_degrees);
-    if (name == "rb_radian") return angle_key(cad_cal::angle_radians);
-    if (name == "rb_gradient") return angle_key(cad_cal::angle_gradians);
+    if (const key_row* row = find_key(name)) return row->key;
+    if (const key_row* row = find_stats_key(name)) return row->key;
     return std::nullopt;
 }
 

@@ -407,8 +407,8 @@ std::size_t soak_random::weighted(std::span<const unsigned> weights)
 
 key_kind kind_of_control(std::string_view name)
 {
-    if (const key_def* key = find_key(name); key != nullptr) return kind_of(key->key.action);
-    if (const stats_key_def* key = find_stats_key(name); key != nullptr) return kind_of(key->key.action);
+    if (const key_row* key = find_key(name); key != nullptr) return kind_of(key->key.action);
+    if (const key_row* key = find_stats_key(name); key != nullptr) return kind_of(key->key.action);
     for (const std::string_view angle : angle_switches) {
         if (name == angle) return key_kind::angle;
     }
@@ -425,16 +425,12 @@ key_kind kind_of_action(key_action action)
 bool typed_key_kind(char typed, bool calculator_in_front, key_kind& kind)
 {
     if (calculator_in_front) {
-        if (const key_def* key = find_key_for_character(typed); key != nullptr) {
-            kind = kind_of(key->key.action);
-            return true;
-        }
-        const switch_def* row = find_switch_for_character(typed);
-        if (row == nullptr) return false;
-        kind = kind_of(row->key.action);
+        const key_row* key = find_key_for_character(typed);
+        if (key == nullptr) return false;
+        kind = kind_of(key->key.action);
         return true;
     }
-    const stats_key_def* key = find_stats_key_for_character(typed);
+    const key_row* key = find_stats_key_for_character(typed);
     if (key == nullptr) return false;
     kind = kind_of(key->key.action);
     return true;
@@ -444,21 +440,15 @@ bool chord_key_kind(std::string_view chord, bool calculator_in_front, key_kind& 
 {
     if (chord.empty()) return false;
     if (calculator_in_front) {
-        for (const key_def& key : calculator_keys()) {
+        for (const key_row& key : calculator_keys()) {
             if (key.enabled && key.shortcut == chord) {
                 kind = kind_of(key.key.action);
                 return true;
             }
         }
-        for (const switch_def& row : calculator_switches()) {
-            if (row.shortcut == chord) {
-                kind = kind_of(row.key.action);
-                return true;
-            }
-        }
         return false;
     }
-    for (const stats_key_def& key : statistics_keys()) {
+    for (const key_row& key : statistics_keys()) {
         if (key.shortcut == chord) {
             kind = kind_of(key.key.action);
             return true;
@@ -473,9 +463,14 @@ std::vector<std::string_view> pressable_chords()
     const auto offer = [&chords](std::string_view chord) {
         if (!chord.empty() && std::ranges::find(chords, chord) == chords.end()) chords.push_back(chord);
     };
-    for (const key_def& key : calculator_keys()) offer(key.shortcut);
-    for (const switch_def& row : calculator_switches()) offer(row.shortcut);
-    for (const stats_key_def& key : statistics_keys()) offer(key.shortcut);
+    // The keys' before the switches', as the stream has always offered them.
+    for (const key_row& key : calculator_keys()) {
+        if (is_push_key(key)) offer(key.shortcut);
+    }
+    for (const key_row& key : calculator_keys()) {
+        if (!is_push_key(key)) offer(key.shortcut);
+    }
+    for (const key_row& key : statistics_keys()) offer(key.shortcut);
     for (const std::string_view chord : {copy_chord, copy_chord_2, paste_chord, paste_chord_2, save_chord, delete_chord}) {
         offer(chord);
     }
@@ -491,11 +486,14 @@ std::vector<std::string_view> clickable_controls(bool calculator_in_front)
 {
     std::vector<std::string_view> names;
     if (calculator_in_front) {
-        for (const key_def& key : calculator_keys()) names.push_back(key.name);
+        // The keys, then the switches, as the stream has always offered them.
+        for (const key_row& key : calculator_keys()) {
+            if (is_push_key(key)) names.push_back(key.name);
+        }
         names.insert(names.end(), angle_switches.begin(), angle_switches.end());
         names.push_back(fe_switch);
     } else {
-        for (const stats_key_def& key : statistics_keys()) names.push_back(key.name);
+        for (const key_row& key : statistics_keys()) names.push_back(key.name);
         names.push_back(data_list);
     }
     return names;
@@ -516,9 +514,13 @@ event_stream::event_stream(std::uint64_t seed)
             }
         }
     };
-    for (const key_def& key : calculator_keys()) offer(key.keyboard);
-    for (const switch_def& row : calculator_switches()) offer(row.keyboard);
-    for (const stats_key_def& key : statistics_keys()) offer(key.keyboard);
+    for (const key_row& key : calculator_keys()) {
+        if (is_push_key(key)) offer(key.keyboard);
+    }
+    for (const key_row& key : calculator_keys()) {
+        if (!is_push_key(key)) offer(key.keyboard);
+    }
+    for (const key_row& key : statistics_keys()) offer(key.keyboard);
 }
 
 // Splits each kind's share of the clicks evenly among the panel's keys of that kind.

@@ -100,9 +100,8 @@ TEST(soak_stream, presses_types_and_menus_reach_every_key_and_item)
     }
     std::string keyboards;
     std::set<std::string_view> shortcuts{copy_chord, copy_chord_2, paste_chord, paste_chord_2, save_chord, delete_chord};
-    for (const key_def& key : calculator_keys()) keyboards += key.keyboard, shortcuts.insert(key.shortcut);
-    for (const switch_def& row : calculator_switches()) keyboards += row.keyboard, shortcuts.insert(row.shortcut);
-    for (const stats_key_def& key : statistics_keys()) keyboards += key.keyboard, shortcuts.insert(key.shortcut);
+    for (const key_row& key : calculator_keys()) keyboards += key.keyboard, shortcuts.insert(key.shortcut);
+    for (const key_row& key : statistics_keys()) keyboards += key.keyboard, shortcuts.insert(key.shortcut);
     shortcuts.erase("");
     for (const char c : keyboards) EXPECT_TRUE(typed.contains(c)) << "never typed: " << describe(type(c));
     for (const std::string_view chord : {"Ctrl+L", "Ctrl+Shift+M", "Alt+S", "F3", "F6", "F9", "Esc", "Ctrl+Shift+Del"}) {

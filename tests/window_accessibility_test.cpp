@@ -177,7 +177,7 @@ TEST_F(calculator_window, every_key_and_switch_has_a_name_of_its_own_on_its_pane
         std::size_t keys;                 // its keys and switches
     };
     // The calculator panel: the table's keys, three angle switches and F-E.
-    for (const panel_case& panel : {panel_case{"pnl_calc", "", calculator_keys().size() + 4},
+    for (const panel_case& panel : {panel_case{"pnl_calc", "", calculator_keys().size()},
                                     panel_case{"pnl_sta", "bt_tj", statistics_keys().size()}}) {
         SCOPED_TRACE(std::string(panel.panel));
         if (!panel.bring_to_front.empty()) {
@@ -223,7 +223,7 @@ TEST_F(calculator_window, names_say_what_a_key_does_in_words)
 TEST_F(calculator_window, the_inv_keys_are_named_after_the_function_they_apply_now)
 {
     const auto expect_names = [this](bool on) {
-        for (const key_def& key : calculator_keys()) {
+        for (const key_row& key : calculator_keys()) {
             if (!is_inv_key(key)) continue;
             EXPECT_EQ(name_of(window, key.name), on ? key.inv_accessible_name : key.accessible_name)
                 << key.name << (on ? " with Inv on" : " with Inv off");

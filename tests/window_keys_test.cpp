@@ -38,7 +38,7 @@ void expect_same_statistics(const Tfm_calc_main& window, const calculator_driver
 TEST_F(calculator_window, every_calculator_key_presses_its_row_key)
 {
     calculator_driver core;
-    for (const key_def& row : calculator_keys()) {
+    for (const key_row& row : calculator_keys()) {
         if (!row.enabled) continue;
         SCOPED_TRACE(std::string(row.name));
         // A digit first, so that every key has an entry to act on.
@@ -61,7 +61,7 @@ TEST_F(calculator_window, every_statistics_key_presses_its_row_key)
     calculator_driver core;
     ASSERT_TRUE(click(window, "bt_tj"));
     ASSERT_TRUE(core.press("bt_tj"));
-    for (const stats_key_def& row : statistics_keys()) {
+    for (const key_row& row : statistics_keys()) {
         SCOPED_TRACE(std::string(row.name));
         const std::string keys = "bt_tj_7 " + std::string(row.name);
         ASSERT_TRUE(click_keys(window, keys));
@@ -91,7 +91,7 @@ void type(QWidget& window, char c)
 TEST_F(calculator_window, every_typed_character_presses_its_row_key)
 {
     calculator_driver core;
-    for (const key_def& row : calculator_keys()) {
+    for (const key_row& row : calculator_keys()) {
         for (const char c : row.keyboard) {
             SCOPED_TRACE(std::string(row.name) + " typed as " + std::string(1, c));
             type(window, '7');
@@ -102,7 +102,7 @@ TEST_F(calculator_window, every_typed_character_presses_its_row_key)
     }
     ASSERT_TRUE(click(window, "bt_tj"));
     ASSERT_TRUE(core.press("bt_tj"));
-    for (const stats_key_def& row : statistics_keys()) {
+    for (const key_row& row : statistics_keys()) {
         for (const char c : row.keyboard) {
             SCOPED_TRACE(std::string(row.name) + " typed as " + std::string(1, c));
             type(window, '7');
@@ -125,7 +125,7 @@ void press_chord(QWidget& window, std::string_view shortcut)
 TEST_F(calculator_window, every_shortcut_presses_its_row_key)
 {
     calculator_driver core;
-    for (const key_def& row : calculator_keys()) {
+    for (const key_row& row : calculator_keys()) {
         if (row.shortcut.empty()) continue;
         SCOPED_TRACE(std::string(row.name) + " by " + std::string(row.shortcut));
         type(window, '7');
@@ -138,23 +138,12 @@ TEST_F(calculator_window, every_shortcut_presses_its_row_key)
         }
         expect_same_calculator(window, core);
     }
-    for (const switch_def& row : calculator_switches()) {
-        SCOPED_TRACE(std::string(row.name));
-        type(window, '7');
-        if (!row.shortcut.empty()) press_chord(window, row.shortcut);
-        for (const char c : row.keyboard) type(window, c);
-        ASSERT_TRUE(core.press("bt_7"));
-        for (std::size_t i = 0; i < (row.shortcut.empty() ? 0U : 1U) + row.keyboard.size(); ++i) {
-            core.calc.press(row.key);
-        }
-        expect_same_calculator(window, core);
-    }
     // The angle switches show the unit a key chose.
     press_chord(window, "F4");
     EXPECT_TRUE(qobject_cast<QRadioButton*>(find_control(window, "rb_radian"))->isChecked());
     ASSERT_TRUE(click(window, "bt_tj"));
     ASSERT_TRUE(core.press("bt_tj"));
-    for (const stats_key_def& row : statistics_keys()) {
+    for (const key_row& row : statistics_keys()) {
         if (row.shortcut.empty()) continue;
         SCOPED_TRACE(std::string(row.name) + " by " + std::string(row.shortcut));
         type(window, '7');
@@ -181,11 +170,11 @@ TEST_F(calculator_window, each_key_tells_its_keyboard_keys)
     EXPECT_EQ(text_of(find_control(window, "bt_f_e")->accessibleDescription()), "快捷键：V");
     EXPECT_TRUE(find_control(window, "bt_nouse")->toolTip().isEmpty()) << "% has no key";
     // Every working key of both panels has one.
-    for (const key_def& row : calculator_keys()) {
+    for (const key_row& row : calculator_keys()) {
         if (!row.enabled) continue;
         EXPECT_FALSE(find_control(window, row.name)->accessibleDescription().isEmpty()) << row.name;
     }
-    for (const stats_key_def& row : statistics_keys()) {
+    for (const key_row& row : statistics_keys()) {
         EXPECT_FALSE(find_control(window, row.name)->accessibleDescription().isEmpty()) << row.name;
     }
 }

@@ -114,13 +114,14 @@ std::optional<fit_failure> check_fit(QAbstractButton& key, qreal scale)
 std::vector<std::string_view> key_names(bool inv_keys_only)
 {
     std::vector<std::string_view> names;
-    for (const key_def& key : calculator_keys()) {
-        if (!inv_keys_only || is_inv_key(key)) {
+    for (const key_row& key : calculator_keys()) {
+        // The switches' captions are no keys' captions; F-E's is measured below.
+        if (is_push_key(key) && (!inv_keys_only || is_inv_key(key))) {
             names.push_back(key.name);
         }
     }
     if (!inv_keys_only) {
-        for (const stats_key_def& key : statistics_keys()) {
+        for (const key_row& key : statistics_keys()) {
             names.push_back(key.name);
         }
         names.push_back("bt_f_e");

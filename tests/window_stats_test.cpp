@@ -42,20 +42,20 @@ constexpr std::string_view prompt = "输入要计算的数据";
 // Every key is built from its table row: place, caption, font and kind.
 TEST_F(calculator_window, every_statistics_key_is_built_from_its_table_row)
 {
-    for (const stats_key_def& row : statistics_keys()) {
+    for (const key_row& row : statistics_keys()) {
         SCOPED_TRACE(std::string(row.name));
         auto* button = qobject_cast<QPushButton*>(find_control(window, row.name));
         ASSERT_NE(button, nullptr) << "not a push button";
         ASSERT_NE(button->parentWidget(), nullptr);
         EXPECT_EQ(text_of(button->parentWidget()->objectName()), "pnl_sta");
-        EXPECT_EQ(button->geometry(), QRect(row.left, row.top, row.width, row.height));
+        EXPECT_EQ(button->geometry(), QRect(row.place.left, row.place.top, row.place.width, row.place.height));
         EXPECT_EQ(text_of(button->text()), row.caption);
-        EXPECT_EQ(text_of(button->font().family()), row.font_family);
-        EXPECT_EQ(button->font().pixelSize(), row.font_pixels);
-        EXPECT_EQ(button->font().bold(), row.bold);
-        EXPECT_EQ(button->isFlat(), row.flat);
+        EXPECT_EQ(text_of(button->font().family()), row.font.family);
+        EXPECT_EQ(button->font().pixelSize(), row.font.pixels);
+        EXPECT_EQ(button->font().bold(), row.font.bold);
+        EXPECT_EQ(button->isFlat(), (row.kind == control_kind::flat_key));
         // Flat keys never take the focus; push keys take it as push buttons do.
-        EXPECT_EQ(button->focusPolicy(), row.flat ? Qt::NoFocus : Qt::StrongFocus);
+        EXPECT_EQ(button->focusPolicy(), (row.kind == control_kind::flat_key) ? Qt::NoFocus : Qt::StrongFocus);
         EXPECT_FALSE(button->property("Tag").isValid());
         EXPECT_TRUE(button->isEnabled());
     }
@@ -300,7 +300,7 @@ TEST(stats_key_table, keyboard_characters_name_their_keys)
         {'.', "bt_dot_tj"}, {' ', "bt_tj_add"}, {'\r', "bt_tj_add"}, {'\b', "btnBack"},
     };
     for (const typed_key& row : typed_keys) {
-        const stats_key_def* key = find_stats_key_for_character(row.typed);
+        const key_row* key = find_stats_key_for_character(row.typed);
         ASSERT_NE(key, nullptr) << "character " << static_cast<int>(row.typed);
         EXPECT_EQ(key->name, row.name) << "character " << static_cast<int>(row.typed);
     }

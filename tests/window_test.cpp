@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Unit_calc_main.h"
 #include "key_table.h"
 #include "switch_panel.h"
@@ -46,18 +48,21 @@ using window_test::fe_on;
 // Every key is built from its table row: place, caption, font and whether it works.
 TEST_F(calculator_window, every_key_is_built_from_its_table_row)
 {
-    for (const key_def& row : calculator_keys()) {
+    for (const key_row& row : calculator_keys()) {
         SCOPED_TRACE(std::string(row.name));
-        auto* button = qobject_cast<QPushButton*>(find_control(window, row.name));
-        ASSERT_NE(button, nullptr) << "not a push button";
+        // Keys are push buttons; F-E and the angle switches are buttons of their own kinds.
+        auto* button = qobject_cast<QAbstractButton*>(find_control(window, row.name));
+        ASSERT_NE(button, nullptr) << "not a button";
+        EXPECT_EQ(qobject_cast<QPushButton*>(button) != nullptr, is_push_key(row));
+        EXPECT_EQ(qobject_cast<QRadioButton*>(button) != nullptr, row.kind == control_kind::angle_switch);
         ASSERT_NE(button->parentWidget(), nullptr);
         EXPECT_EQ(text_of(button->parentWidget()->objectName()), "pnl_calc");
-        const key_rect r = key_geometry(row);
+        const key_rect r = row.place;
         EXPECT_EQ(button->geometry(), QRect(r.left, r.top, r.width, r.height));
         EXPECT_EQ(text_of(button->text()), row.caption);
-        EXPECT_EQ(text_of(button->font().family()), row.font_family);
-        EXPECT_EQ(button->font().pixelSize(), row.font_pixels);
-        EXPECT_EQ(button->font().bold(), row.bold);
+        EXPECT_EQ(text_of(button->font().family()), row.font.family);
+        EXPECT_EQ(button->font().pixelSize(), row.font.pixels);
+        EXPECT_EQ(button->font().bold(), row.font.bold);
         EXPECT_EQ(button->isEnabled(), row.enabled);
         // What a key does comes from its row, never from a property of the control.
         EXPECT_FALSE(button->property("Tag").isValid());
@@ -106,7 +111,8 @@ TEST_F(calculator_window, the_panel_holds_exactly_these_keys_and_none_overlap)
     const QWidget* panel = find_control(window, "pnl_calc");
     ASSERT_NE(panel, nullptr);
     const QList<QPushButton*> buttons = panel->findChildren<QPushButton*>();
-    EXPECT_EQ(static_cast<std::size_t>(buttons.size()), calculator_keys().size());
+    const auto rows = calculator_keys();
+    EXPECT_EQ(buttons.size(), std::count_if(rows.begin(), rows.end(), is_push_key));
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         for (qsizetype j = i + 1; j < buttons.size(); ++j) {
             EXPECT_FALSE(buttons[i]->geometry().intersects(buttons[j]->geometry()))
@@ -134,7 +140,7 @@ TEST(key_table, keyboard_characters_name_their_keys)
         {'p', "bt_pi"},          {'m', "bt_mod"},       {'e', "bt_exp"},     {'i', "bt_inv"},
     };
     for (const typed_key& row : typed_keys) {
-        const key_def* key = find_key_for_character(row.typed);
+        const key_row* key = find_key_for_character(row.typed);
         ASSERT_NE(key, nullptr) << "character " << static_cast<int>(row.typed);
         EXPECT_EQ(key->name, row.name) << "character " << static_cast<int>(row.typed);
     }

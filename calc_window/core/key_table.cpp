@@ -1,8 +1,8 @@
 #include "key_table.h"
 
 #include "calc_keypad.h"
+#include "cad_cal.h"
 #include "key_font.h"
-#include "key_lookup.h"
 
 #include <array>
 
@@ -18,24 +18,21 @@ constexpr int pt8 = 11;
 // 200 %, and the three alike.
 constexpr int inv_hyperbolic_pixels = 10;
 
-constexpr key_def key(std::string_view name, std::string_view caption, std::string_view accessible_name,
+constexpr key_row key(std::string_view name, std::string_view caption, std::string_view accessible_name,
                       key_font font, int column, int row, keypad_key action, std::string_view keyboard = {})
 {
-    key_def k;
+    key_row k;
     k.name = name;
     k.caption = caption;
     k.accessible_name = accessible_name;
-    k.font_family = font.family;
-    k.font_pixels = font.pixels;
-    k.bold = font.bold;
-    k.column = column;
-    k.row = row;
+    k.font = font;
+    k.place = grid_place(column, row);
     k.key = action;
     k.keyboard = keyboard;
     return k;
 }
 
-constexpr key_def digit(std::string_view name, std::string_view caption, std::string_view accessible_name,
+constexpr key_row digit(std::string_view name, std::string_view caption, std::string_view accessible_name,
                         int column, int row, int value)
 {
     return key(name, caption, accessible_name, arial_19, column, row, digit_key_of(key_action::bt_0Click, value),
@@ -46,14 +43,14 @@ constexpr key_def digit(std::string_view name, std::string_view caption, std::st
 // of calc_keypad::operator_chars ("+-*/^#%"). The four arithmetic ones show the
 // typographic signs (× ÷ + −, the minus U+2212 rather than the hyphen) in one font and
 // size, so that they read alike; they still type, say and write "+-*/".
-constexpr key_def operator_key(std::string_view name, std::string_view caption, std::string_view accessible_name,
+constexpr key_row operator_key(std::string_view name, std::string_view caption, std::string_view accessible_name,
                                key_font font, int column, int row, char op, std::string_view keyboard = {})
 {
     return key(name, caption, accessible_name, font, column, row, character_key(key_action::bt_plusClick, op), keyboard);
 }
 
 // The function keys that Inv leaves alone carry the engine's name of their function.
-constexpr key_def function(std::string_view name, std::string_view caption, std::string_view accessible_name,
+constexpr key_row function(std::string_view name, std::string_view caption, std::string_view accessible_name,
                            key_font font, int column, int row, key_action action, std::string_view function_name)
 {
     return key(name, caption, accessible_name, font, column, row, function_key_of(action, function_name), {});
@@ -68,9 +65,9 @@ struct inv_face {
 };
 
 // The ten keys of the shared Inv handler, relabelled while Inv is on.
-constexpr key_def inv_key(std::string_view name, key_font font, int column, int row, inv_face off, inv_face on)
+constexpr key_row inv_key(std::string_view name, key_font font, int column, int row, inv_face off, inv_face on)
 {
-    key_def k = key(name, off.caption, off.accessible_name, font, column, row,
+    key_row k = key(name, off.caption, off.accessible_name, font, column, row,
                     function_key_of(key_action::bt_lnClick, off.function, on.function));
     k.inv_caption = on.caption;
     k.inv_accessible_name = on.accessible_name;
@@ -78,38 +75,54 @@ constexpr key_def inv_key(std::string_view name, key_font font, int column, int 
     return k;
 }
 
-constexpr key_def spanning(key_def k, int column_span, int row_span)
+constexpr key_row spanning(key_row k, int column_span, int row_span)
 {
-    k.column_span = column_span;
-    k.row_span = row_span;
+    k.place.width = key_width + grid_step_x * (column_span - 1);
+    k.place.height = key_height + grid_step_y * (row_span - 1);
     return k;
 }
 
-constexpr key_def disabled(key_def k)
+constexpr key_row disabled(key_row k)
 {
     k.enabled = false;
     return k;
 }
 
-// A key's keyboard: the characters that type it and a key with modifiers, in Qt's
-// portable text. Letters come in both cases, so that Shift makes no difference.
-constexpr key_def with_keys(key_def k, std::string_view keyboard, std::string_view shortcut = {})
+// The switches stand beside the grid, in frames of their own.
+constexpr key_row switch_row(std::string_view name, control_kind kind, std::string_view caption,
+                             std::string_view accessible_name, key_font font, key_rect place, keypad_key action)
 {
-    if (!keyboard.empty()) k.keyboard = keyboard;
-    k.shortcut = shortcut;
+    key_row k;
+    k.name = name;
+    k.kind = kind;
+    k.caption = caption;
+    k.accessible_name = accessible_name;
+    k.font = font;
+    k.place = place;
+    k.key = action;
     return k;
 }
 
 using enum key_action;
+using enum control_kind;
 
 constexpr keypad_key press(key_action action)
 {
     return plain_key(action);
 }
 
-// Row by row, left to right. Row 0, columns 0-4 hold the angle switches and row 5,
-// column 0 the F-E switch; those are not keys.
+// The switches, then the keys row by row, left to right. Row 0, columns 0-4 of the
+// grid hold the angle switches and row 5, column 0 the F-E switch.
 constexpr std::array keys{
+    with_keys(switch_row("rb_degree", angle_switch, "度", "度", song_12, {20, 10, 61, 17},
+                         angle_key(cad_cal::angle_degrees)), {}, "F3"),
+    with_keys(switch_row("rb_radian", angle_switch, "弧度", "弧度", song_12, {94, 10, 62, 17},
+                         angle_key(cad_cal::angle_radians)), {}, "F4"),
+    with_keys(switch_row("rb_gradient", angle_switch, "梯度", "梯度", song_12, {162, 10, 56, 17},
+                         angle_key(cad_cal::angle_gradians)), {}, "F5"),
+    with_keys(switch_row("bt_f_e", toggle_switch, "F-E", "科学计数法", symbol_13, {11, 194, 35, 26},
+                         press(bt_f_eClick)), "vV"),
+
     with_keys(key("bt_mc", "MC", "记忆清除", symbol_13, 5, 0, press(bt_mcClick)), {}, "Ctrl+L"),
     with_keys(key("bt_mr", "MR", "记忆读取", symbol_13, 6, 0, press(bt_mrClick)), {}, "Ctrl+R"),
     with_keys(key("bt_ms", "MS", "存储", symbol_13, 7, 0, press(bt_msClick)), {}, "Ctrl+Shift+M"),
@@ -175,38 +188,18 @@ constexpr std::array keys{
 
 }  // namespace
 
-std::span<const key_def> calculator_keys() noexcept
+std::span<const key_row> calculator_keys() noexcept
 {
     return keys;
 }
 
-const key_def* find_key(std::string_view name) noexcept
+const key_row* find_key(std::string_view name) noexcept
 {
     return find_row_by_name(calculator_keys(), name);
 }
 
-const key_def* find_key_for_character(char typed) noexcept
+const key_row* find_key_for_character(char typed) noexcept
 {
     return find_row_for_character(calculator_keys(), typed);
 }
 
-namespace {
-
-constexpr std::array switches{
-    switch_def{"bt_f_e", plain_key(key_action::bt_f_eClick), "vV", {}},
-    switch_def{"rb_degree", angle_key(cad_cal::angle_degrees), {}, "F3"},
-    switch_def{"rb_radian", angle_key(cad_cal::angle_radians), {}, "F4"},
-    switch_def{"rb_gradient", angle_key(cad_cal::angle_gradians), {}, "F5"},
-};
-
-}  // namespace
-
-std::span<const switch_def> calculator_switches() noexcept
-{
-    return switches;
-}
-
-const switch_def* find_switch_for_character(char typed) noexcept
-{
-    return find_row_for_character(calculator_switches(), typed);
-}

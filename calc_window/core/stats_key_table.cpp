@@ -1,7 +1,6 @@
 #include "stats_key_table.h"
 
 #include "key_font.h"
-#include "key_lookup.h"
 
 #include <array>
 
@@ -9,14 +8,11 @@ namespace {
 
 using namespace key_fonts;
 
-struct key_place {
-    int left;
-    int top;
-    int width = 40;
-    int height = 32;
-};
-
-enum class key_kind : std::uint8_t { push, flat };
+// A key's place: most keys have the grid's size.
+constexpr key_rect at(int left, int top, int width = 40)
+{
+    return {left, top, width, 32};
+}
 
 // A key's caption and the words that say what it does.
 struct key_face {
@@ -24,21 +20,16 @@ struct key_face {
     std::string_view accessible_name;
 };
 
-constexpr stats_key_def key(std::string_view name, key_face face, key_font font, key_place place, key_kind kind,
-                            key_action action, std::string_view keyboard = {})
+constexpr key_row key(std::string_view name, key_face face, key_font font, key_rect place, control_kind kind,
+                      key_action action, std::string_view keyboard = {})
 {
-    stats_key_def k;
+    key_row k;
     k.name = name;
+    k.kind = kind;
     k.caption = face.caption;
     k.accessible_name = face.accessible_name;
-    k.font_family = font.family;
-    k.font_pixels = font.pixels;
-    k.bold = font.bold;
-    k.left = place.left;
-    k.top = place.top;
-    k.width = place.width;
-    k.height = place.height;
-    k.flat = kind == key_kind::flat;
+    k.font = font;
+    k.place = place;
     k.key = plain_key(action);
     k.keyboard = keyboard;
     return k;
@@ -46,79 +37,72 @@ constexpr stats_key_def key(std::string_view name, key_face face, key_font font,
 
 // The digits are push keys in Arial; each types its own caption and carries its digit
 // for the shared handler.
-constexpr stats_key_def digit(std::string_view name, key_face face, key_place place, int value)
+constexpr key_row digit(std::string_view name, key_face face, key_rect place, int value)
 {
-    stats_key_def k = key(name, face, arial_19, place, key_kind::push, key_action::bt_tj_numberClick, face.caption);
+    key_row k = key(name, face, arial_19, place, control_kind::push_key, key_action::bt_tj_numberClick, face.caption);
     k.key = digit_key_of(key_action::bt_tj_numberClick, value);
     return k;
 }
 
-// A key's keyboard: the characters that type it and a key with modifiers, in Qt's
-// portable text. Letters come in both cases, so that Shift makes no difference.
-constexpr stats_key_def with_keys(stats_key_def k, std::string_view keyboard, std::string_view shortcut = {})
-{
-    if (!keyboard.empty()) k.keyboard = keyboard;
-    k.shortcut = shortcut;
-    return k;
-}
-
 using enum key_action;
-constexpr auto push = key_kind::push;
-constexpr auto flat = key_kind::flat;
+// Flat keys are drawn without a frame and never take the keyboard focus, so that
+// typing after a click still reaches whatever had the focus.
+constexpr auto push = control_kind::push_key;
+constexpr auto flat = control_kind::flat_key;
 
 // The six statistics show their symbols in standard Unicode: a combining macron for
 // the bar, the mathematical italic x, and sub- and superscript digits.
 constexpr std::array keys{
-    key("btnBack", {"←", "退格"}, consolas_20_bold, {238, 99}, flat, btnBackClick, "\b"),
-    with_keys(key("btn2", {"CAD", "清除数据"}, symbol_13, {284, 99}, flat, btn2Click), {}, "Ctrl+Shift+Del"),
-    with_keys(key("btn3", {"C", "清除"}, symbol_13, {330, 99}, flat, btn3Click), {}, "Esc"),
-    with_keys(key("bt_tj_cal", {"计算器", "计算器"}, song_15, {376, 99, 86}, flat, bt_tj_calClick), {}, "F6"),
+    key("btnBack", {"←", "退格"}, consolas_20_bold, at(238, 99), flat, btnBackClick, "\b"),
+    with_keys(key("btn2", {"CAD", "清除数据"}, symbol_13, at(284, 99), flat, btn2Click), {}, "Ctrl+Shift+Del"),
+    with_keys(key("btn3", {"C", "清除"}, symbol_13, at(330, 99), flat, btn3Click), {}, "Esc"),
+    with_keys(key("bt_tj_cal", {"计算器", "计算器"}, song_15, at(376, 99, 86), flat, bt_tj_calClick), {}, "F6"),
 
-    with_keys(key("bt_mc_sta", {"MC", "记忆清除"}, symbol_13, {238, 61}, push, bt_mc_staClick), {}, "Ctrl+L"),
-    with_keys(key("bt_mr_sta", {"MR", "记忆读取"}, symbol_13, {284, 61}, push, bt_mr_staClick), {}, "Ctrl+R"),
-    with_keys(key("bt_ms_sta", {"MS", "存储"}, symbol_13, {330, 61}, push, bt_ms_staClick), {}, "Ctrl+Shift+M"),
-    with_keys(key("bt_m_plus_sta", {"M+", "记忆加"}, symbol_13, {376, 61}, push, bt_m_plus_staClick), {}, "Ctrl+P"),
-    with_keys(key("bt_m_minus_sta", {"M-", "记忆减"}, symbol_13, {422, 61}, push, bt_m_minus_staClick), {}, "Ctrl+Shift+P"),
+    with_keys(key("bt_mc_sta", {"MC", "记忆清除"}, symbol_13, at(238, 61), push, bt_mc_staClick), {}, "Ctrl+L"),
+    with_keys(key("bt_mr_sta", {"MR", "记忆读取"}, symbol_13, at(284, 61), push, bt_mr_staClick), {}, "Ctrl+R"),
+    with_keys(key("bt_ms_sta", {"MS", "存储"}, symbol_13, at(330, 61), push, bt_ms_staClick), {}, "Ctrl+Shift+M"),
+    with_keys(key("bt_m_plus_sta", {"M+", "记忆加"}, symbol_13, at(376, 61), push, bt_m_plus_staClick), {}, "Ctrl+P"),
+    with_keys(key("bt_m_minus_sta", {"M-", "记忆减"}, symbol_13, at(422, 61), push, bt_m_minus_staClick), {}, "Ctrl+Shift+P"),
 
-    digit("bt_tj_7", {"7", "七"}, {238, 137}, 7),
-    digit("bt_tj_8", {"8", "八"}, {284, 137}, 8),
-    digit("bt_tj_9", {"9", "九"}, {330, 137}, 9),
-    with_keys(key("btnSub", {"x̄", "平均值"}, symbol_16, {376, 137}, push, btnSubClick), "aA"),
+    digit("bt_tj_7", {"7", "七"}, at(238, 137), 7),
+    digit("bt_tj_8", {"8", "八"}, at(284, 137), 8),
+    digit("bt_tj_9", {"9", "九"}, at(330, 137), 9),
+    with_keys(key("btnSub", {"x̄", "平均值"}, symbol_16, at(376, 137), push, btnSubClick), "aA"),
     // The mean of the squares, not its root: "平方平均值" would name the root mean square.
-    with_keys(key("btn5", {"x̄²", "平方的平均值"}, symbol_16, {422, 137}, push, btn5Click), "qQ"),
+    with_keys(key("btn5", {"x̄²", "平方的平均值"}, symbol_16, at(422, 137), push, btn5Click), "qQ"),
 
-    digit("bt_tj_4", {"4", "四"}, {238, 175}, 4),
-    digit("bt_tj_5", {"5", "五"}, {284, 175}, 5),
-    digit("bt_tj_6", {"6", "六"}, {330, 175}, 6),
-    with_keys(key("btnMul", {"∑𝑥", "总和"}, symbol_13, {376, 175}, push, btnMulClick), "sS"),
-    with_keys(key("btn6", {"∑𝑥²", "平方和"}, symbol_13, {422, 175}, push, btn6Click), "wW"),
+    digit("bt_tj_4", {"4", "四"}, at(238, 175), 4),
+    digit("bt_tj_5", {"5", "五"}, at(284, 175), 5),
+    digit("bt_tj_6", {"6", "六"}, at(330, 175), 6),
+    with_keys(key("btnMul", {"∑𝑥", "总和"}, symbol_13, at(376, 175), push, btnMulClick), "sS"),
+    with_keys(key("btn6", {"∑𝑥²", "平方和"}, symbol_13, at(422, 175), push, btn6Click), "wW"),
 
-    digit("bt_tj_1", {"1", "一"}, {238, 213}, 1),
-    digit("bt_tj_2", {"2", "二"}, {284, 213}, 2),
-    digit("bt_tj_3", {"3", "三"}, {330, 213}, 3),
-    with_keys(key("btnDivide", {"σₙ", "总体标准差"}, symbol_16, {376, 213}, push, btnDivideClick), "dD"),
-    with_keys(key("btn7", {"σₙ₋₁", "样本标准差"}, symbol_16, {422, 213}, push, btn7Click), "nN"),
+    digit("bt_tj_1", {"1", "一"}, at(238, 213), 1),
+    digit("bt_tj_2", {"2", "二"}, at(284, 213), 2),
+    digit("bt_tj_3", {"3", "三"}, at(330, 213), 3),
+    with_keys(key("btnDivide", {"σₙ", "总体标准差"}, symbol_16, at(376, 213), push, btnDivideClick), "dD"),
+    with_keys(key("btn7", {"σₙ₋₁", "样本标准差"}, symbol_16, at(422, 213), push, btn7Click), "nN"),
 
-    digit("bt_tj_0", {"0", "零"}, {238, 251, 86}, 0),
-    key("bt_dot_tj", {".", "小数点"}, courier_19_bold, {330, 251}, push, bt_dot_tjClick, "."),
-    with_keys(key("btnEqual", {"±", "正负号"}, symbol_16, {376, 251}, flat, btnEqualClick), {}, "F9"),
+    digit("bt_tj_0", {"0", "零"}, at(238, 251, 86), 0),
+    key("bt_dot_tj", {".", "小数点"}, courier_19_bold, at(330, 251), push, bt_dot_tjClick, "."),
+    with_keys(key("btnEqual", {"±", "正负号"}, symbol_16, at(376, 251), flat, btnEqualClick), {}, "F9"),
     // Return and the blank both add the entry to the list.
-    key("bt_tj_add", {"Add", "添加"}, symbol_13, {422, 251}, flat, bt_tj_addClick, " \r"),
+    key("bt_tj_add", {"Add", "添加"}, symbol_13, at(422, 251), flat, bt_tj_addClick, " \r"),
 };
 
 }  // namespace
 
-std::span<const stats_key_def> statistics_keys() noexcept
+std::span<const key_row> statistics_keys() noexcept
 {
     return keys;
 }
 
-const stats_key_def* find_stats_key(std::string_view name) noexcept
+const key_row* find_stats_key(std::string_view name) noexcept
 {
     return find_row_by_name(statistics_keys(), name);
 }
 
-const stats_key_def* find_stats_key_for_character(char typed) noexcept
+const key_row* find_stats_key_for_character(char typed) noexcept
 {
     return find_row_for_character(statistics_keys(), typed);
 }
