@@ -1,0 +1,89 @@
+#include "exact_sums.h"
+
+#include "power_of_ten.h"
+
+#include <gmp.h>
+
+#include <iterator>
+
+namespace {
+
+// x x 10^scale for an item x = significand x 10^exponent with -exponent <= scale.
+mpz_class scaled(const exact_item& item, std::int64_t scale)
+{
+    const std::int64_t shift = scale + item.exponent;
+    if (shift == 0) return item.significand;
+    return item.significand * power_of_ten(shift);
+}
+
+}  // namespace
+
+void exact_sums::add(std::string_view item)
+{
+    ++count_;
+    const exact_item x = read_exact_item(item);
+    if (x.significand == 0) return;
+    const std::int64_t places = -x.exponent;
+    if (places_.empty()) {
+        scale_ = places;  // the sums are 0: any scale holds them
+    } else if (places > scale_) {
+        widen_scale(places);
+    }
+    ++places_[places];
+    const mpz_class term = scaled(x, scale_);
+    sum_ += term;
+    sum_of_squares_ += term * term;
+}
+
+void exact_sums::remove(std::string_view item)
+{
+    if (count_ == 0) return;
+    const exact_item x = read_exact_item(item);
+    if (x.significand == 0) {
+        --count_;
+        return;
+    }
+    // An item with a count of decimal places that no item has was never added; taking
+    // it away would also need a negative power of ten.
+    const auto found = places_.find(-x.exponent);
+    if (found == places_.end()) return;
+    --count_;
+    const mpz_class term = scaled(x, scale_);
+    sum_ -= term;
+    sum_of_squares_ -= term * term;
+    if (--found->second == 0) {
+        places_.erase(found);
+        narrow_scale();
+    }
+}
+
+void exact_sums::clear()
+{
+    *this = exact_sums{};
+}
+
+void exact_sums::widen_scale(std::int64_t scale)
+{
+    const mpz_class factor = power_of_ten(scale - scale_);
+    sum_ *= factor;
+    sum_of_squares_ *= factor * factor;
+    scale_ = scale;
+}
+
+// The item with the most decimal places is gone: every item left is a multiple of
+// 10^-new_scale, so the sums divide exactly and stay as small as the list needs.
+void exact_sums::narrow_scale()
+{
+    if (places_.empty()) {
+        // Only zeros are left; the sums are exactly 0 again.
+        scale_ = 0;
+        return;
+    }
+    const std::int64_t new_scale = std::prev(places_.end())->first;
+    if (new_scale >= scale_) return;
+    const mpz_class factor = power_of_ten(scale_ - new_scale);
+    mpz_divexact(sum_.get_mpz_t(), sum_.get_mpz_t(), factor.get_mpz_t());
+    const mpz_class square = factor * factor;
+    mpz_divexact(sum_of_squares_.get_mpz_t(), sum_of_squares_.get_mpz_t(), square.get_mpz_t());
+    scale_ = new_scale;
+}
