@@ -5,6 +5,8 @@
 #include "numeric.h"
 #include "power_of_ten.h"
 
+#include <gmp.h>
+
 #include <limits>
 
 namespace {
@@ -22,15 +24,34 @@ exact_value over_power_of_ten(const mpz_class& numerator, const mpz_class& divis
     return {numerator * power_of_ten(-places), divisor};
 }
 
+using extended_limits = std::numeric_limits<cad_cal::extended>;
+
 // The largest finite extended value, (2^64 - 1) x 2^(16384 - 64), exactly.
 mpz_class largest_extended()
 {
-    using limits = std::numeric_limits<cad_cal::extended>;
     mpz_class largest = 1;
-    largest <<= limits::digits;
+    largest <<= extended_limits::digits;
     largest -= 1;
-    largest <<= limits::max_exponent - limits::digits;
+    largest <<= extended_limits::max_exponent - extended_limits::digits;
     return largest;
+}
+
+std::int64_t bit_length(const mpz_class& x)
+{
+    return static_cast<std::int64_t>(mpz_sizeinbase(x.get_mpz_t(), 2));
+}
+
+// Whether numerator / denominator exceeds the largest extended value raised to power
+// (1, or 2 for a variance against the square). That power is at least
+// 2^(power x 16383), so a numerator with fewer bits than the denominator plus that
+// exponent is below it, and the 16384-bit product is needed only near the limit.
+bool exceeds_largest(const mpz_class& numerator, const mpz_class& denominator, int power)
+{
+    const std::int64_t least_exponent = std::int64_t{power} * (extended_limits::max_exponent - 1);
+    if (bit_length(numerator) < bit_length(denominator) + least_exponent) return false;
+    mpz_class limit = largest_extended();
+    if (power == 2) limit *= limit;
+    return numerator > limit * denominator;
 }
 
 rounded_statistic beyond_range(bool negative)
@@ -43,7 +64,7 @@ rounded_statistic rounded(const exact_value& value)
     const int sign = sgn(value.numerator);
     if (sign == 0) return {};
     const mpz_class magnitude = abs(value.numerator);
-    if (magnitude > largest_extended() * value.denominator) return beyond_range(sign < 0);
+    if (exceeds_largest(magnitude, value.denominator, 1)) return beyond_range(sign < 0);
     const rounded_decimal digits = round_quotient(magnitude, value.denominator);
     return {statistic_form::number, sign < 0, digits.significand, digits.exponent};
 }
@@ -52,9 +73,8 @@ rounded_statistic rounded(const exact_value& value)
 rounded_statistic rounded_root(const exact_value& variance)
 {
     if (variance.numerator == 0) return {};
-    const mpz_class largest = largest_extended();
     // sqrt(v) > largest exactly when v > largest^2.
-    if (variance.numerator > largest * largest * variance.denominator) return beyond_range(false);
+    if (exceeds_largest(variance.numerator, variance.denominator, 2)) return beyond_range(false);
     const rounded_decimal digits = round_square_root(variance.numerator, variance.denominator);
     return {statistic_form::number, false, digits.significand, digits.exponent};
 }
@@ -111,13 +131,13 @@ std::string statistic_text(const rounded_statistic& value)
             const auto whole = static_cast<std::size_t>(point);
             if (digits.size() < whole) digits.append(whole - digits.size(), '0');
             result += digits.substr(0, whole);
-            if (digits.size() > whole) result += "." + digits.substr(whole);
+            if (digits.size() > whole) result.append(1, '.').append(digits, whole);
         }
         return result;
     }
     const std::int64_t scientific = point - 1;
     result += digits.front();
-    if (digits.size() > 1) result += "." + digits.substr(1);
+    if (digits.size() > 1) result.append(1, '.').append(digits, 1);
     result += 'E';
     if (scientific < 0) result += '-';
     result += std::to_string(scientific < 0 ? -scientific : scientific);
