@@ -125,6 +125,23 @@ TEST(exact_sums, shrink_back_when_the_finest_item_goes)
     EXPECT_EQ(sums.count(), 1U);
 }
 
+// Each count of decimal places keeps its power of ten for the scale in force; a wider or
+// narrower scale must not leave the old power in use.
+TEST(exact_sums, stay_right_as_the_scale_widens_and_narrows)
+{
+    exact_sums sums;
+    sums.add("1.5");    // scale 1
+    sums.add("2");      // 2 x 10
+    sums.add("0.001");  // scale 3
+    sums.add("7");      // 7 x 1000
+    sums.remove("0.001");  // scale 1 again
+    sums.add("4");         // 4 x 10
+    sums.remove("2");
+    EXPECT_EQ(sums.scale(), 1);
+    EXPECT_EQ(sums.sum(), 125);            // (1.5 + 7 + 4) x 10
+    EXPECT_EQ(sums.sum_of_squares(), 6725);  // (2.25 + 49 + 16) x 100
+}
+
 TEST(exact_sums, removing_every_item_leaves_empty_sums)
 {
     exact_sums sums;

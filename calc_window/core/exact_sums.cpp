@@ -6,18 +6,6 @@
 
 #include <iterator>
 
-namespace {
-
-// x x 10^scale for an item x = significand x 10^exponent with -exponent <= scale.
-mpz_class scaled(const exact_item& item, std::int64_t scale)
-{
-    const std::int64_t shift = scale + item.exponent;
-    if (shift == 0) return item.significand;
-    return item.significand * power_of_ten(shift);
-}
-
-}  // namespace
-
 void exact_sums::add(std::string_view item)
 {
     ++count_;
@@ -29,10 +17,11 @@ void exact_sums::add(std::string_view item)
     } else if (places > scale_) {
         widen_scale(places);
     }
-    ++places_[places];
-    const mpz_class term = scaled(x, scale_);
-    sum_ += term;
-    sum_of_squares_ += term * term;
+    places_group& group = places_[places];
+    ++group.items;
+    const terms scaled = scaled_terms(x, group);
+    sum_ += scaled.value;
+    sum_of_squares_ += scaled.square;
 }
 
 void exact_sums::remove(std::string_view item)
@@ -48,10 +37,10 @@ void exact_sums::remove(std::string_view item)
     const auto found = places_.find(-x.exponent);
     if (found == places_.end()) return;
     --count_;
-    const mpz_class term = scaled(x, scale_);
-    sum_ -= term;
-    sum_of_squares_ -= term * term;
-    if (--found->second == 0) {
+    const terms scaled = scaled_terms(x, found->second);
+    sum_ -= scaled.value;
+    sum_of_squares_ -= scaled.square;
+    if (--found->second.items == 0) {
         places_.erase(found);
         narrow_scale();
     }
@@ -62,12 +51,36 @@ void exact_sums::clear()
     *this = exact_sums{};
 }
 
+exact_sums::terms exact_sums::scaled_terms(const exact_item& x, places_group& group) const
+{
+    terms scaled{x.significand, x.significand * x.significand};
+    const std::int64_t shift = scale_ + x.exponent;
+    if (shift == 0) return scaled;
+    if (group.power == 0) {
+        group.power = power_of_ten(shift);
+        group.power_squared = group.power * group.power;
+    }
+    // The square comes from the short significand, times the kept square of the power.
+    scaled.value *= group.power;
+    scaled.square *= group.power_squared;
+    return scaled;
+}
+
+void exact_sums::forget_powers()
+{
+    for (auto& [places, group] : places_) {
+        group.power = 0;
+        group.power_squared = 0;
+    }
+}
+
 void exact_sums::widen_scale(std::int64_t scale)
 {
     const mpz_class factor = power_of_ten(scale - scale_);
     sum_ *= factor;
     sum_of_squares_ *= factor * factor;
     scale_ = scale;
+    forget_powers();
 }
 
 // The item with the most decimal places is gone: every item left is a multiple of
@@ -86,4 +99,5 @@ void exact_sums::narrow_scale()
     const mpz_class square = factor * factor;
     mpz_divexact(sum_of_squares_.get_mpz_t(), sum_of_squares_.get_mpz_t(), square.get_mpz_t());
     scale_ = new_scale;
+    forget_powers();
 }

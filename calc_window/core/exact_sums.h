@@ -34,14 +34,31 @@ public:
     [[nodiscard]] const mpz_class& sum_of_squares() const noexcept { return sum_of_squares_; }
 
 private:
+    // The items that are not 0 and have one count of decimal places, p: how many there
+    // are (when the last item of the largest count goes, the scale shrinks back and the
+    // sums with it), and 10^(scale - p) and its square, which scale their terms. The
+    // powers are kept because one item with many places (3e-4951) makes them thousands
+    // of digits long for every other item; 0 means not yet computed at this scale.
+    struct places_group {
+        std::size_t items = 0;
+        mpz_class power;
+        mpz_class power_squared;
+    };
+
     void widen_scale(std::int64_t scale);
     void narrow_scale();
+    void forget_powers();
+    // What one item adds to the sums: x x 10^scale and x^2 x 10^(2 scale).
+    struct terms {
+        mpz_class value;
+        mpz_class square;
+    };
+    // The group is the item's own; its powers are computed here when missing.
+    [[nodiscard]] terms scaled_terms(const exact_item& x, places_group& group) const;
 
     std::size_t count_ = 0;
     std::int64_t scale_ = 0;
     mpz_class sum_;
     mpz_class sum_of_squares_;
-    // How many items that are not 0 have each count of decimal places: when the last
-    // item of the largest count goes, the scale shrinks back and the sums with it.
-    std::map<std::int64_t, std::size_t> places_;
+    std::map<std::int64_t, places_group> places_;
 };
