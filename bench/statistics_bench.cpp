@@ -53,9 +53,10 @@ std::vector<std::string> measurement_texts(std::size_t count)
         if (kind >= 90) {
             // d.ddde+x
             text += number.substr(0, 1);
-            if (number.size() > 1) text += "." + number.substr(1, 3);
+            if (number.size() > 1) text.append(1, '.').append(number, 1, 3);
             const int e = exponent(random);
-            text += e < 0 ? "e-" + std::to_string(-e) : "e+" + std::to_string(e);
+            text += e < 0 ? "e-" : "e+";
+            text += std::to_string(e < 0 ? -e : e);
         } else {
             const auto places = static_cast<std::size_t>(decimals(random));
             if (number.size() <= places) number.insert(0, places + 1 - number.size(), '0');
@@ -137,11 +138,26 @@ void paste_the_whole_list(benchmark::State& state)
     }
 }
 
+// The same paste after an item with 4951 decimal places, the most an item the
+// calculator reads can have (the smallest subnormal extended value is about 3.6e-4951):
+// every term then joins sums about 16,000 bits long.
+void paste_after_the_tiniest_item(benchmark::State& state)
+{
+    std::vector<std::string> items = measurements();
+    items.insert(items.begin(), "3e-4951");
+    items.pop_back();
+    for (auto _ : state) {
+        panel list(items);
+        benchmark::DoNotOptimize(list.keys.items().data());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(statistic_key)->DenseRange(0, statistics.size() - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(statistic_key_with_a_tiny_item)->Unit(benchmark::kMicrosecond);
 BENCHMARK(delete_one_item)->Unit(benchmark::kMicrosecond);
 BENCHMARK(paste_the_whole_list)->Unit(benchmark::kMillisecond);
+BENCHMARK(paste_after_the_tiniest_item)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
