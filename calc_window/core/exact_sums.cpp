@@ -51,7 +51,7 @@ void exact_sums::clear()
     *this = exact_sums{};
 }
 
-exact_sums::terms exact_sums::scaled_terms(const exact_item& x, places_group& group) const
+exact_sums::terms exact_sums::scaled_terms(const exact_item& x, places_group& group)
 {
     terms scaled{x.significand, x.significand * x.significand};
     const std::int64_t shift = scale_ + x.exponent;

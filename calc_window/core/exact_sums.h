@@ -54,7 +54,7 @@ private:
         mpz_class square;
     };
     // The group is the item's own; its powers are computed here when missing.
-    [[nodiscard]] terms scaled_terms(const exact_item& x, places_group& group) const;
+    [[nodiscard]] terms scaled_terms(const exact_item& x, places_group& group);
 
     std::size_t count_ = 0;
     std::int64_t scale_ = 0;
