@@ -16,6 +16,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRect>
+#include <QTest>
 #include <QVariant>
 
 #include <ostream>
@@ -263,6 +264,28 @@ TEST_F(calculator_window, typing_on_the_calculator_ends_the_statistics_entry)
     EXPECT_EQ(stats_entry(window), "3") << "a new entry, not 123";
     ASSERT_TRUE(click(window, "bt_tj_cal"));
     EXPECT_EQ(window_test::entry_line(window), "7");
+}
+
+// ---- The statistics of what the list shows
+
+// The numbers as they are written, with one rounding to the digits shown: sums of
+// doubles gave 0.332999999984186 for this σₙ₋₁. Delete on the selected item takes
+// its number out of the sums again.
+TEST_F(calculator_window, statistics_of_a_pasted_list_are_exact_and_follow_delete)
+{
+    ASSERT_TRUE(click(window, "bt_tj"));
+    window_test::set_clipboard_text("1700000000.123\n0.0000001\n1700000000.456\n1700000000.789\n");
+    QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(stats_count(window), "计数=4");
+    auto* list = qobject_cast<QListWidget*>(find_control(window, "lst1"));
+    ASSERT_NE(list, nullptr);
+    list->setCurrentRow(1);
+    QTest::keyClick(&window, Qt::Key_Delete);
+    EXPECT_EQ(stats_items(window), (std::vector<std::string>{"1700000000.123", "1700000000.456", "1700000000.789"}));
+    ASSERT_TRUE(click(window, "btn7"));
+    EXPECT_EQ(stats_entry(window), "0.333");
+    ASSERT_TRUE(click(window, "btnSub"));
+    EXPECT_EQ(stats_entry(window), "1700000000.456");
 }
 
 // ---- Characters handed over by the keyboard handling

@@ -79,12 +79,14 @@ void stats_keypad::cad_key()
     show_count(0);
     set_entry("0");
     items_.clear();
+    sums_.clear();
     display_.clear_items();
 }
 
 void stats_keypad::add_key()
 {
     stat_new_entry_ = true;
+    sums_.add(entry_);
     items_.push_back(entry_);
     display_.append_item(entry_);
     set_entry("0");
@@ -94,6 +96,7 @@ void stats_keypad::add_key()
 void stats_keypad::remove_item(std::size_t index)
 {
     if (index >= items_.size()) return;
+    sums_.remove(items_[index]);
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
     display_.remove_item(index);
     show_count(items_.size());
@@ -109,7 +112,7 @@ void stats_keypad::add_text(std::string_view number)
 
 void stats_keypad::statistic_key(statistic kind)
 {
-    const std::optional<double> value = compute_statistic(kind, items_);
+    const std::optional<rounded_statistic> value = compute_statistic(kind, sums_);
     set_entry(value ? statistic_text(*value) : std::string(stats_prompt));
 }
 

@@ -6,6 +6,7 @@
 // number typed on one panel is never continued on the other.
 
 #include "calc_keypad.h"
+#include "exact_sums.h"
 #include "statistics.h"
 #include "stats_display.h"
 
@@ -63,6 +64,9 @@ private:
     stats_display& display_;
     std::string entry_ = "0";
     std::vector<std::string> items_;
+    // The sums of items_, kept with it on every change, so that a statistic key costs
+    // the same for ten items as for a hundred thousand.
+    exact_sums sums_;
     entry_state input_state_ = entry_state::state_ready;
     bool stat_new_entry_ = false;
 };

@@ -1,0 +1,163 @@
+// The statistics panel at 100,000 items, the most one paste adds: a statistic key, Delete
+// of one item and the paste itself, on a list of measurement texts as users type or
+// paste them. The display is a stand-in that keeps the entry text, so the figures are
+// the panel's logic and exact arithmetic without the window's list widget.
+
+#include "stats_keypad.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t list_size = 100'000;
+
+class entry_only_display : public stats_display {
+public:
+    void show_entry(std::string_view text) override { entry = text; }
+    void show_count(std::string_view) override {}
+    void append_item(std::string_view) override {}
+    void remove_item(std::size_t) override {}
+    void clear_items() override {}
+
+    std::string entry;
+};
+
+// Readings with up to 7 digits and 0 to 4 decimals (0.001 up to 9999999), a fifth of
+// them negative, a tenth in the exponent form a pasted 1.5E3 takes (1.5e+3), and now and
+// then a text that is no number. Seeded: every run measures the same list.
+std::vector<std::string> measurement_texts(std::size_t count)
+{
+    std::mt19937_64 random(20240607);
+    std::uniform_int_distribution<std::uint64_t> digits(1, 9'999'999);
+    std::uniform_int_distribution<int> decimals(0, 4);
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::uniform_int_distribution<int> exponent(-6, 9);
+    std::vector<std::string> texts;
+    texts.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int kind = percent(random);
+        std::string text = kind < 20 ? "-" : "";
+        if (kind == 99) {
+            texts.emplace_back("n/a");
+            continue;
+        }
+        std::string number = std::to_string(digits(random));
+        if (kind >= 90) {
+            // d.ddde+x
+            text += number.substr(0, 1);
+            if (number.size() > 1) text.append(1, '.').append(number, 1, 3);
+            const int e = exponent(random);
+            text += e < 0 ? "e-" : "e+";
+            text += std::to_string(e < 0 ? -e : e);
+        } else {
+            const auto places = static_cast<std::size_t>(decimals(random));
+            if (number.size() <= places) number.insert(0, places + 1 - number.size(), '0');
+            if (places > 0) number.insert(number.size() - places, 1, '.');
+            text += number;
+        }
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+const std::vector<std::string>& measurements()
+{
+    static const std::vector<std::string> texts = measurement_texts(list_size);
+    return texts;
+}
+
+struct panel {
+    entry_only_display display;
+    stats_keypad keys{display};
+
+    explicit panel(const std::vector<std::string>& items)
+    {
+        for (const std::string& item : items) keys.add_text(item);
+    }
+};
+
+constexpr std::array<statistic, 6> statistics = {statistic::mean,           statistic::mean_of_squares,
+                                                 statistic::sum,            statistic::sum_of_squares,
+                                                 statistic::population_sd, statistic::sample_sd};
+constexpr std::array<std::string_view, 6> statistic_names = {"mean", "mean of squares", "sum", "sum of squares",
+                                                             "population sd", "sample sd"};
+
+void statistic_key(benchmark::State& state)
+{
+    const auto which = static_cast<std::size_t>(state.range(0));
+    panel list(measurements());
+    for (auto _ : state) {
+        list.keys.statistic_key(statistics.at(which));
+        benchmark::DoNotOptimize(list.display.entry.data());
+    }
+    state.SetLabel(std::string(statistic_names.at(which)) + " = " + list.display.entry);
+}
+
+// One item with 300 decimal places makes every sum 300 digits longer.
+void statistic_key_with_a_tiny_item(benchmark::State& state)
+{
+    std::vector<std::string> items = measurements();
+    items.back() = "1e-300";
+    panel list(items);
+    for (auto _ : state) {
+        list.keys.statistic_key(statistic::sample_sd);
+        benchmark::DoNotOptimize(list.display.entry.data());
+    }
+    state.SetLabel("sample sd = " + list.display.entry);
+}
+
+// Delete of the first item (every other item moves up one place); the item is added
+// back at the end outside the timing, so every Delete meets 100,000 items.
+void delete_one_item(benchmark::State& state)
+{
+    panel list(measurements());
+    for (auto _ : state) {
+        const std::string removed = list.keys.items().front();
+        list.keys.remove_item(0);
+        state.PauseTiming();
+        list.keys.add_text(removed);
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::to_string(list.keys.items().size()) + " items");
+}
+
+// A paste of 100,000 numbers: each one added as if typed, the sums kept on the way.
+void paste_the_whole_list(benchmark::State& state)
+{
+    for (auto _ : state) {
+        panel list(measurements());
+        benchmark::DoNotOptimize(list.keys.items().data());
+    }
+}
+
+// The same paste after an item with 4951 decimal places, the most an item the
+// calculator reads can have (the smallest subnormal extended value is about 3.6e-4951):
+// every term then joins sums about 16,000 bits long.
+void paste_after_the_tiniest_item(benchmark::State& state)
+{
+    std::vector<std::string> items = measurements();
+    items.insert(items.begin(), "3e-4951");
+    items.pop_back();
+    for (auto _ : state) {
+        panel list(items);
+        benchmark::DoNotOptimize(list.keys.items().data());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(statistic_key)->DenseRange(0, statistics.size() - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(statistic_key_with_a_tiny_item)->Unit(benchmark::kMicrosecond);
+BENCHMARK(delete_one_item)->Unit(benchmark::kMicrosecond);
+BENCHMARK(paste_the_whole_list)->Unit(benchmark::kMillisecond);
+BENCHMARK(paste_after_the_tiniest_item)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
