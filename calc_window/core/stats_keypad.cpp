@@ -58,8 +58,9 @@ void stats_keypad::backspace_key()
     std::string text = entry_;
     // Never half of a multi-byte character (the prompt is Chinese).
     cad_cal::remove_last_utf8_character(text);
-    if (text.empty() || text == "-") text = "0";
-    set_entry(std::move(text));
+    // A fresh string rather than assigning "0" over the shortened one, which g++ 12
+    // at -O3 misreads as an overlapping copy (a false -Wrestrict).
+    set_entry(text.empty() || text == "-" ? std::string("0") : std::move(text));
 }
 
 void stats_keypad::negate_key()
