@@ -66,9 +66,11 @@ const memory_case calculator_cases[] = {
     {"store_after_function_key_keeps_its_record", "bt_2 bt_plus bt_9 bt_sqrt bt_ms bt_4 bt_eq", "6", "0", "M"},
     {"recall_after_function_key_restores_the_expression", "bt_4 bt_ms bt_c bt_2 bt_plus bt_9 bt_sqrt bt_mr bt_eq",
      "6", "0", "M"},
+    {"clear_memory_of_an_empty_register_keeps_the_typed_operand", "bt_7 bt_mc bt_plus bt_1 bt_eq", "8", "0", " "},
     {"plus_and_minus_accumulate", "bt_5 bt_ms bt_3 bt_m_inc bt_1 bt_m_dec bt_c bt_mr", "7", "0", "M"},
     // The zero guard: a plain "0" does nothing at all, not even to the marks.
     {"store_of_plain_zero_does_nothing", "bt_ms bt_m_inc bt_m_dec", "0", "0", untouched},
+    {"store_of_a_typed_zero_leaves_the_register_empty", "bt_0 bt_ms bt_mr", "0", "0", untouched},
     {"store_of_plain_zero_keeps_the_stored_value", "bt_5 bt_ms bt_c bt_ms bt_mr", "5", "0", "M"},
     {"recall_of_an_empty_register_does_nothing", "bt_7 bt_mr", "7", "0", untouched},
     {"subtracting_the_stored_value_clears_the_marks", "bt_5 bt_ms bt_m_dec bt_7 bt_mr", "7", "0", " "},
@@ -110,5 +112,49 @@ const memory_case shared_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(shared, memory_sequence, testing::ValuesIn(shared_cases), row_name);
+
+// A number typed on one panel never goes on in the other panel's entry.
+TEST(shared_memory, typing_on_one_panel_never_continues_the_other_panels_entry)
+{
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press("15 bt_tj_3"));
+    EXPECT_EQ(calc.display.input, "15") << "the statistics digit stays out of the calculator's entry";
+    EXPECT_EQ(calc.display.stats_entry, "3");
+    ASSERT_TRUE(calc.press("bt_tj_add 2"));
+    // Typing on the statistics panel ended the calculator's number: 2 starts a new one.
+    EXPECT_EQ(calc.display.input, "2");
+    ASSERT_TRUE(calc.press("bt_tj_4"));
+    EXPECT_EQ(calc.display.stats_entry, "4");
+}
+
+TEST(shared_memory, a_value_stored_on_one_panel_is_recalled_on_the_other)
+{
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press("bt_tj_2 bt_dot_tj bt_tj_5 bt_ms_sta"));
+    EXPECT_EQ(calc.calc.statistics().input_state(), entry_state::state_ready);
+    ASSERT_TRUE(calc.press("mr"));
+    EXPECT_EQ(calc.display.input, "2.5");
+
+    ASSERT_TRUE(calc.press("fe bt_mr_sta"));
+    EXPECT_EQ(calc.display.stats_entry, "2.5e+000") << "the statistics MR formats with the calculator's F-E form";
+
+    ASSERT_TRUE(calc.press("mc fe"));
+    calc.display.stats_entry = "unchanged";
+    ASSERT_TRUE(calc.press("bt_mr_sta"));
+    EXPECT_EQ(calc.display.stats_entry, "unchanged");
+}
+
+// The prompt a statistic leaves on an empty list is no number: MS refuses it with the
+// box, titled with the panel in front, and the register stays empty.
+TEST(shared_memory, the_statistics_panel_reads_its_entry_trimmed_and_rejects_the_prompt)
+{
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press("bt_tj btnSub bt_ms_sta"));
+    ASSERT_EQ(calc.display.boxes.size(), 1U);
+    EXPECT_EQ(calc.display.boxes[0].text, "'输入要计算的数据' is not a valid floating point value.");
+    EXPECT_EQ(calc.display.boxes[0].caption, statistics_title);
+    EXPECT_FALSE(calc.calc.memory().marked());
+    EXPECT_FALSE(calc.display.mark.has_value()) << "a refused MS shows no marks";
+}
 
 }  // namespace

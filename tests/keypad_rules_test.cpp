@@ -5,52 +5,15 @@
 // keep their 80-bit value, divisors that are zero only when they are zero, and the
 // repeated "=" that works on the entry. Key sequences in, the two lines out.
 
-#include "calculator.h"
 #include "calculator_driver.h"
-#include "key_table.h"
-#include "keypad_driver.h"
-#include "memory_register.h"
-#include "stats_key_table.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
-
-// keypad_driver's keys plus the calculator panel's memory keys ("mc", "mr", "ms",
-// "m+", "m-") on a register of its own.
-struct rules_driver {
-    keypad_driver calc;
-    memory_register memory;
-
-    void press(std::string_view keys)
-    {
-        while (!keys.empty()) {
-            const std::size_t blank = keys.find(' ');
-            const std::string_view key = keys.substr(0, blank);
-            if (!key.empty()) press_key(key);
-            keys = blank == std::string_view::npos ? std::string_view{} : keys.substr(blank + 1);
-        }
-    }
-
-    void press_key(std::string_view key)
-    {
-        if (key == "mc") return calc.keypad.mc_key(memory);
-        if (key == "mr") return calc.keypad.mr_key(memory);
-        if (key == "ms") return static_cast<void>(calc.keypad.ms_key(memory));
-        if (key == "m+") return static_cast<void>(calc.keypad.m_plus_key(memory));
-        if (key == "m-") return static_cast<void>(calc.keypad.m_minus_key(memory));
-        calc.press_key(key);
-    }
-
-    [[nodiscard]] const std::string& entry() const { return calc.display.input; }
-    [[nodiscard]] const std::string& expression() const { return calc.display.expr; }
-};
 
 struct rule_case {
     std::string_view name;
@@ -74,11 +37,11 @@ class key_rules : public testing::TestWithParam<rule_case> {};
 TEST_P(key_rules, show_entry_and_expression)
 {
     const rule_case& row = GetParam();
-    rules_driver driver;
-    driver.press(row.keys);
-    EXPECT_EQ(driver.entry(), row.entry);
-    EXPECT_EQ(driver.expression(), row.expression);
-    EXPECT_TRUE(driver.calc.display.boxes.empty()) << "no key here shows a box";
+    calculator_driver driver;
+    ASSERT_TRUE(driver.press(row.keys));
+    EXPECT_EQ(driver.display.input, row.entry);
+    EXPECT_EQ(driver.display.expr, row.expression);
+    EXPECT_TRUE(driver.display.boxes.empty()) << "no key here shows a box";
 }
 
 constexpr std::string_view division_message = "除数不能为零...";
@@ -255,75 +218,79 @@ INSTANTIATE_TEST_SUITE_P(divisor_and_repeat, key_rules, testing::ValuesIn(diviso
 
 TEST(failure_state, starts_with_the_failing_key_and_ends_by_starting_over)
 {
-    rules_driver driver;
-    driver.press("2 + 0 log");
-    EXPECT_TRUE(driver.calc.keypad.in_failure());
-    driver.press("+ =");
-    EXPECT_TRUE(driver.calc.keypad.in_failure()) << "keys that do nothing leave it";
-    driver.press("3");
-    EXPECT_FALSE(driver.calc.keypad.in_failure());
-    EXPECT_EQ(driver.calc.keypad.open_parens(), 0);
-    EXPECT_EQ(driver.calc.keypad.expr_backup(), "");
-    EXPECT_EQ(driver.calc.engine.last_operator, ' ');
+    calculator_driver driver;
+    ASSERT_TRUE(driver.press("2 + 0 log"));
+    EXPECT_TRUE(driver.keypad().in_failure());
+    ASSERT_TRUE(driver.press("+ ="));
+    EXPECT_TRUE(driver.keypad().in_failure()) << "keys that do nothing leave it";
+    ASSERT_TRUE(driver.press("3"));
+    EXPECT_FALSE(driver.keypad().in_failure());
+    EXPECT_EQ(driver.keypad().open_parens(), 0);
+    EXPECT_EQ(driver.keypad().expr_backup(), "");
+    EXPECT_EQ(driver.engine.last_operator, ' ');
 }
 
 TEST(failure_state, an_equals_that_fails_or_overflows_writes_no_clipboard)
 {
     for (const std::string_view keys : {"1 / 0 =", "10 ^ 5000 =", "fe 10 ^ 5000 ="}) {
-        rules_driver driver;
-        driver.calc.display.clipboard = "before";
-        driver.press(keys);
-        EXPECT_TRUE(driver.calc.keypad.in_failure()) << keys;
-        EXPECT_EQ(driver.calc.display.clipboard, "before") << keys;
-        driver.press("neg");
-        EXPECT_EQ(driver.calc.display.clipboard, "before") << keys;
+        calculator_driver driver;
+        driver.display.clipboard = "before";
+        ASSERT_TRUE(driver.press(keys));
+        EXPECT_TRUE(driver.keypad().in_failure()) << keys;
+        EXPECT_EQ(driver.display.clipboard, "before") << keys;
+        ASSERT_TRUE(driver.press("neg"));
+        EXPECT_EQ(driver.display.clipboard, "before") << keys;
     }
 }
 
 TEST(failure_state, memory_keys_leave_the_register_and_show_no_box)
 {
-    rules_driver driver;
-    driver.press("5 ms c 0 log");
-    ASSERT_TRUE(driver.calc.keypad.in_failure());
-    EXPECT_FALSE(driver.calc.keypad.ms_key(driver.memory));
-    EXPECT_FALSE(driver.calc.keypad.m_plus_key(driver.memory));
-    EXPECT_FALSE(driver.calc.keypad.m_minus_key(driver.memory));
-    EXPECT_EQ(driver.memory.value(), 5.0L);
-    EXPECT_TRUE(driver.calc.display.boxes.empty());
-    driver.press("mc");
-    EXPECT_FALSE(driver.memory.marked()) << "MC works as usual";
-    EXPECT_TRUE(driver.calc.keypad.in_failure());
+    calculator_driver driver;
+    ASSERT_TRUE(driver.press("5 ms c 0 log"));
+    ASSERT_TRUE(driver.keypad().in_failure());
+    // The calculator shows the marks after every memory key that acted on the register:
+    // marks that stay unshown say the key was ignored.
+    driver.display.mark.reset();
+    for (const std::string_view key : {"ms", "m+", "m-"}) {
+        ASSERT_TRUE(driver.press(key));
+        EXPECT_FALSE(driver.display.mark.has_value()) << key << " acted in the failure state";
+    }
+    EXPECT_EQ(driver.calc.memory().value(), 5.0L);
+    EXPECT_TRUE(driver.display.boxes.empty());
+    ASSERT_TRUE(driver.press("mc"));
+    EXPECT_FALSE(driver.calc.memory().marked()) << "MC works as usual";
+    EXPECT_TRUE(driver.keypad().in_failure());
 }
 
 TEST(failure_state, fe_and_inv_switch_without_touching_the_message)
 {
-    rules_driver driver;
-    driver.press("0 log fe inv");
-    EXPECT_TRUE(driver.calc.keypad.fe_mode());
-    EXPECT_TRUE(driver.calc.display.fe_on);
-    EXPECT_TRUE(driver.calc.keypad.inv_mode());
-    EXPECT_EQ(driver.entry(), log_message);
-    EXPECT_TRUE(driver.calc.display.boxes.empty()) << "no conversion box for a failure text";
-    driver.press("sin");
-    EXPECT_TRUE(driver.calc.keypad.inv_mode()) << "a function key that does nothing leaves Inv on";
+    calculator_driver driver;
+    ASSERT_TRUE(driver.press("0 log fe inv"));
+    EXPECT_TRUE(driver.keypad().fe_mode());
+    EXPECT_TRUE(driver.display.fe_on);
+    EXPECT_TRUE(driver.keypad().inv_mode());
+    EXPECT_EQ(driver.display.input, log_message);
+    EXPECT_TRUE(driver.display.boxes.empty()) << "no conversion box for a failure text";
+    ASSERT_TRUE(driver.press("sin"));
+    EXPECT_TRUE(driver.keypad().inv_mode()) << "a function key that does nothing leaves Inv on";
 }
 
 TEST(computed_values, keep_their_value_behind_the_rounded_text)
 {
-    rules_driver driver;
-    driver.press("6.626 exp 34 neg * 2 =");
-    ASSERT_TRUE(driver.calc.keypad.entry_value().has_value());
-    EXPECT_EQ(*driver.calc.keypad.entry_value(), 6.626e-34L * 2);
-    EXPECT_EQ(driver.calc.keypad.last_result(), 6.626e-34L * 2);
-    EXPECT_EQ(driver.calc.display.clipboard, "0") << "the clipboard has the text shown";
-    driver.press("ms");
-    EXPECT_EQ(driver.memory.value(), 6.626e-34L * 2) << "MS stores the value, not the text 0";
-    driver.press("7");
-    EXPECT_FALSE(driver.calc.keypad.entry_value().has_value()) << "a typed entry is used as typed";
+    calculator_driver driver;
+    ASSERT_TRUE(driver.press("6.626 exp 34 neg * 2 ="));
+    ASSERT_TRUE(driver.keypad().entry_value().has_value());
+    EXPECT_EQ(*driver.keypad().entry_value(), 6.626e-34L * 2);
+    EXPECT_EQ(driver.keypad().last_result(), 6.626e-34L * 2);
+    EXPECT_EQ(driver.display.clipboard, "0") << "the clipboard has the text shown";
+    ASSERT_TRUE(driver.press("ms"));
+    EXPECT_EQ(driver.calc.memory().value(), 6.626e-34L * 2) << "MS stores the value, not the text 0";
+    ASSERT_TRUE(driver.press("7"));
+    EXPECT_FALSE(driver.keypad().entry_value().has_value()) << "a typed entry is used as typed";
 }
 
-// The calculator with both panels (calculator_driver), for the memory marks, which it
-// sets.
+// The memory marks, which the calculator shows after every memory key of either panel
+// that acted.
 struct mark_case {
     std::string_view name;
     std::string_view keys;
@@ -368,7 +335,7 @@ TEST(failure_state, survives_a_visit_to_the_statistics_panel)
     ASSERT_TRUE(driver.press("bt_2 bt_plus bt_0 bt_log bt_tj bt_tj_5 bt_tj_add bt_tj_cal bt_plus bt_eq"));
     EXPECT_EQ(driver.display.input, log_message);
     EXPECT_EQ(driver.display.expr, " 2 +");
-    EXPECT_TRUE(driver.calc.keypad().in_failure());
+    EXPECT_TRUE(driver.keypad().in_failure());
 }
 
 }  // namespace
