@@ -300,13 +300,13 @@ struct mark_case {
 constexpr mark_case mark_cases[] = {
     // M- that leaves the register below the near-zero bound shows blank marks, also
     // on a register that was never marked.
-    {"minus_of_a_point_from_start_up", "bt_dot bt_m_dec", " "},
+    {"minus_of_a_point_from_start_up", ". m-", " "},
     {"minus_of_a_point_on_the_statistics_panel", "bt_tj bt_dot_tj bt_m_minus_sta", " "},
-    {"minus_of_a_tiny_number", "bt_1 bt_exp bt_2 bt_0 bt_negtive bt_m_dec", " "},
-    {"plain_zero_leaves_the_empty_mark", "bt_m_dec bt_ms", ""},
-    {"memory_keys_in_the_failure_state_leave_the_mark", "bt_0 bt_log bt_ms bt_m_inc bt_m_dec", ""},
-    {"clear_memory_in_the_failure_state_shows_the_blank", "bt_0 bt_log bt_mc", " "},
-    {"store_of_a_value_shown_as_zero_marks", "bt_1 bt_exp bt_2 bt_0 bt_negtive bt_plus bt_ms", "M"},
+    {"minus_of_a_tiny_number", "1 exp 20 neg m-", " "},
+    {"plain_zero_leaves_the_empty_mark", "m- ms", ""},
+    {"memory_keys_in_the_failure_state_leave_the_mark", "0 log ms m+ m-", ""},
+    {"clear_memory_in_the_failure_state_shows_the_blank", "0 log mc", " "},
+    {"store_of_a_value_shown_as_zero_marks", "1 exp 20 neg + ms", "M"},
 };
 
 void PrintTo(const mark_case& row, std::ostream* os)
@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(rules, memory_marks, testing::ValuesIn(mark_cases),
 TEST(failure_state, survives_a_visit_to_the_statistics_panel)
 {
     calculator_driver driver;
-    ASSERT_TRUE(driver.press("bt_2 bt_plus bt_0 bt_log bt_tj bt_tj_5 bt_tj_add bt_tj_cal bt_plus bt_eq"));
+    ASSERT_TRUE(driver.press("2 + 0 log bt_tj bt_tj_5 bt_tj_add bt_tj_cal + ="));
     EXPECT_EQ(driver.display.input, log_message);
     EXPECT_EQ(driver.display.expr, " 2 +");
     EXPECT_TRUE(driver.keypad().in_failure());

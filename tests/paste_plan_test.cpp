@@ -297,11 +297,11 @@ const typed_case typed_cases[] = {
     {"negative_zero", "", "-0", "0", ""},
     {"exponent_leading_zeros", "", "1e-0012", "1e-12", ""},
     // CE first: the pasted number replaces the one being typed, in either part.
-    {"replaces_number_being_typed", "bt_1 bt_2", "5", "5", ""},
-    {"replaces_exponent_being_typed", "bt_1 bt_exp bt_3", ".5", "0.5", ""},
-    {"operand_after_operator", "bt_7 bt_plus", "-3", "-3", " 7 +"},
+    {"replaces_number_being_typed", "12", "5", "5", ""},
+    {"replaces_exponent_being_typed", "1 exp 3", ".5", "0.5", ""},
+    {"operand_after_operator", "7 +", "-3", "-3", " 7 +"},
     // The "=" of a lone number is left out: here it would have added 3 once more.
-    {"number_with_equals_after_result", "bt_2 bt_plus bt_3 bt_eq", "4=", "4", ""},
+    {"number_with_equals_after_result", "2 + 3 =", "4=", "4", ""},
     {"expression_waits_for_more", "", "12+3*4", "4", " 12 + 3 *"},
     {"expression_with_equals", "", "12+3*4=", "24", ""},
     {"parentheses", "", "2*(3+4)=", "14", ""},
@@ -311,7 +311,7 @@ const typed_case typed_cases[] = {
     {"unicode_operators", "", "6\u00D7" "2\u00F7" "3\u2212" "1=", "3", ""},
     {"closing_run_at_the_end", "", "(1+(2*3))=", "7", ""},
     {"closing_run_inside", "", "((1+2))*3=", "9", ""},
-    {"expression_continues_the_calculation", "bt_5 bt_multi", "2+3=", "13", ""},
+    {"expression_continues_the_calculation", "5 *", "2+3=", "13", ""},
     // A divisor far below 1e-15 divides: only an exact zero is refused.
     {"tiny_divisor_divides", "", "3/2e-20=", "1.5e+20", ""},
 };
@@ -462,7 +462,7 @@ TEST(pasted_expression, means_on_the_keypad_what_it_usually_means)
 
         calculator_driver calc;
         // Scientific form: the fixed form shows tiny results such as 7^-14 as 0.
-        ASSERT_TRUE(calc.press("bt_f_e"));
+        ASSERT_TRUE(calc.press("fe"));
         for (const keypad_key& key : paste.keys) calc.calc.press(key);
         if (!text.ends_with('=')) calc.calc.press(plain_key(key_action::bt_eqClick));
         const std::optional<cad_cal::extended> shown = cad_cal::parse_number_text(
