@@ -2,6 +2,7 @@
 // table written in words presses the keys a click on those controls presses.
 
 #include "calculator_driver.h"
+#include "test_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,7 @@ TEST_P(driver_words, stand_for_their_controls)
     EXPECT_EQ(controls_of_word(GetParam().word), GetParam().controls) << GetParam().word;
 }
 
-INSTANTIATE_TEST_SUITE_P(words, driver_words, testing::ValuesIn(word_cases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(words, driver_words, testing::ValuesIn(word_cases), row_name);
 
 TEST(short_words, press_stops_at_the_first_word_that_is_no_key)
 {

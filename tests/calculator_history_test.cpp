@@ -1,6 +1,7 @@
 // The history of results, copying and the data list's Delete, on the calculator core.
 
 #include "calculator_driver.h"
+#include "test_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,7 @@ TEST_P(history_sequence, adds_a_row_per_successful_equals)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(history, history_sequence, testing::ValuesIn(history_cases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(history, history_sequence, testing::ValuesIn(history_cases), row_name);
 
 TEST(history, recalling_a_row_makes_its_full_value_the_pending_operand)
 {
@@ -198,8 +198,7 @@ TEST_P(calculator_paste_sequence, enters_the_text_or_says_why_not)
     EXPECT_EQ(!calc.display.notices.empty(), row.noticed);
 }
 
-INSTANTIATE_TEST_SUITE_P(paste, calculator_paste_sequence, testing::ValuesIn(paste_cases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(paste, calculator_paste_sequence, testing::ValuesIn(paste_cases), row_name);
 
 TEST(paste, a_text_over_254_characters_changes_nothing)
 {

@@ -1,44 +1,17 @@
 // Key sequences pressed on the calculator core, in the driver's short words, then what
 // the entry line and the expression line show after the last one.
-// Expression texts keep their blanks exactly; most begin with one.
+// Expression texts keep their blanks exactly; most begin with one. The rules against a
+// silent wrong result have their own tables in keypad_rules_test.cpp.
 
 #include "calculator_driver.h"
+#include "key_sequence_table.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
 namespace {
-
-struct sequence_case {
-    std::string_view name;
-    std::string_view keys;
-    std::string_view entry;
-    std::string_view expression;
-};
-
-void PrintTo(const sequence_case& row, std::ostream* os)
-{
-    *os << row.name << " [" << row.keys << "]";
-}
-
-std::string row_name(const testing::TestParamInfo<sequence_case>& info)
-{
-    return std::string(info.param.name);
-}
-
-class key_sequence : public testing::TestWithParam<sequence_case> {};
-
-TEST_P(key_sequence, shows_entry_and_expression)
-{
-    const sequence_case& row = GetParam();
-    calculator_driver calc;
-    ASSERT_TRUE(calc.press(row.keys));
-    EXPECT_EQ(calc.display.input, row.entry);
-    EXPECT_EQ(calc.display.expr, row.expression);
-}
 
 // Number entry, backspace, sign, exponent, clearing and the F-E form.
 constexpr sequence_case entry_cases[] = {
@@ -246,36 +219,14 @@ constexpr sequence_case operand_once_cases[] = {
     {"reciprocal_of_function_call", "2 + 9 sqrt 1/x =", "2.33333333333333333", ""},
     {"digit_replaces_function_chain", "2 + 9 sqrt sqrt 4 =", "6", ""},
     {"reciprocal_of_intermediate_value", "2 + 1/x 3 =", "5", ""},
-    {"digit_after_failed_reciprocal_starts_over", "2 + 0 1/x 5 =", "5", ""},
     {"inv_does_not_interrupt", "1 + ( 2 ) inv =", "3", ""},
     {"reciprocal_of_a_final_group", "1 + ( 2 + 3 ) 1/x =", "1.2", ""},
     {"exponent_entry_as_operand", "1.5 exp 3 +", "1500", " 1.5e+3 +"},
     {"exponent_entry_in_expression", "1.5 exp 3 + 2 =", "1502", ""},
     {"failed_intermediate_value_shows_what_failed", "5 / 0 +", "除数不能为零...", " 5 / 0"},
-    {"digit_after_failed_intermediate_value_starts_over", "5 / 0 + 3 =", "3", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(operand_once, key_sequence, testing::ValuesIn(operand_once_cases), row_name);
-
-// No silent wrong result: a failure stays until a new number,
-// keys next to a group multiply, a function after an operator, ± on a result, a
-// small value that keeps its value, a tiny divisor, the repeat on a typed entry and
-// the point outside an exponent.
-constexpr sequence_case no_silent_result_cases[] = {
-    {"sum_after_failed_plus", "10 / 0 + 5 + 2 =", "7", ""},
-    {"operator_after_failed_reciprocal_does_nothing", "2 + 0 1/x *", "除数不能为零...", " 2 +"},
-    {"digit_after_group_multiplies", "( 2 + 3 ) 4", "4", "( 2 +3) *"},
-    {"open_parenthesis_after_number_multiplies", "2 ( 3 + 4 ) =", "14", ""},
-    {"function_after_operator", "3 + 4 = + sin", "0.121869343405147481", "7 + sin(7)"},
-    {"close_after_function_only_closes", "( 2 + 9 sqrt )", "5", "( 2 + sqrt(9))"},
-    {"sign_of_result_negates_value", "2 ^ 100 = neg", "-1.2676506002282294e+30", ""},
-    {"fe_shows_small_result", "6.626 exp 34 neg * 2 = fe", "1.3252e-033", ""},
-    {"tiny_divisor_divides", "1 / 1 exp 20 neg =", "1E20", ""},
-    {"repeat_on_typed_entry", "10 * 2 = 5 =", "10", ""},
-    {"point_ignored_in_exponent", "1 exp 5.5", "1e+55", ""},
-};
-
-INSTANTIATE_TEST_SUITE_P(no_silent_result, key_sequence, testing::ValuesIn(no_silent_result_cases), row_name);
 
 // The value the entry line shows is the next operator's left operand, whatever put it
 // there: a plain "=", a repeated one, one on a new entry, MR, a function's result, or

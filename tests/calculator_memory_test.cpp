@@ -2,6 +2,7 @@
 // panel's own entry, on the calculator core.
 
 #include "calculator_driver.h"
+#include "test_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,6 @@ constexpr std::string_view untouched = "untouched";
 void PrintTo(const memory_case& row, std::ostream* os)
 {
     *os << row.name << " [" << row.keys << "]";
-}
-
-std::string row_name(const testing::TestParamInfo<memory_case>& info)
-{
-    return std::string(info.param.name);
 }
 
 class memory_sequence : public testing::TestWithParam<memory_case> {};

@@ -6,6 +6,7 @@
 // repeated "=" that works on the entry. Key sequences in, the two lines out.
 
 #include "calculator_driver.h"
+#include "key_sequence_table.h"
 
 #include <gtest/gtest.h>
 
@@ -15,42 +16,13 @@
 
 namespace {
 
-struct rule_case {
-    std::string_view name;
-    std::string_view keys;
-    std::string_view entry;       // the entry line after the last key
-    std::string_view expression;  // the expression line after the last key, blanks exact
-};
-
-void PrintTo(const rule_case& row, std::ostream* os)
-{
-    *os << row.name << " [" << row.keys << "]";
-}
-
-std::string row_name(const testing::TestParamInfo<rule_case>& info)
-{
-    return std::string(info.param.name);
-}
-
-class key_rules : public testing::TestWithParam<rule_case> {};
-
-TEST_P(key_rules, show_entry_and_expression)
-{
-    const rule_case& row = GetParam();
-    calculator_driver driver;
-    ASSERT_TRUE(driver.press(row.keys));
-    EXPECT_EQ(driver.display.input, row.entry);
-    EXPECT_EQ(driver.display.expr, row.expression);
-    EXPECT_TRUE(driver.display.boxes.empty()) << "no key here shows a box";
-}
-
 constexpr std::string_view division_message = "除数不能为零...";
 constexpr std::string_view log_message = "无效输入...";
 constexpr std::string_view overflow = "数据溢出...";
 
 // A failure stays on the entry line: what failed is never replaced by a value that
 // only looks like the answer.
-constexpr rule_case failure_cases[] = {
+constexpr sequence_case failure_cases[] = {
     {"failed_plus_shows_what_failed", "10 / 0 +", division_message, " 10 / 0"},
     {"sum_after_a_failed_plus_starts_over", "10 / 0 + 5 + 2 =", "7", ""},
     {"digit_after_a_failed_plus_is_a_new_number", "5 / 0 + 3 =", "3", ""},
@@ -75,11 +47,11 @@ constexpr rule_case failure_cases[] = {
      "333333333333333333333333333333333333333333333333333333333333333333333333333333333333333333"},
 };
 
-INSTANTIATE_TEST_SUITE_P(failure, key_rules, testing::ValuesIn(failure_cases), row_name);
+INSTANTIATE_TEST_SUITE_P(failure, key_sequence, testing::ValuesIn(failure_cases), row_name);
 
 // State: "2 + 0 log" has put the engine's message on the entry line, " 2 +" on the
 // expression line. Each key group either does nothing or starts over.
-constexpr rule_case failure_key_cases[] = {
+constexpr sequence_case failure_key_cases[] = {
     {"operators_do_nothing", "2 + 0 log + - * / ^ yroot mod", log_message, " 2 +"},
     {"closing_parenthesis_does_nothing", "( 2 + 0 log )", log_message, "( 2 +"},
     {"equals_does_nothing", "2 + 0 log = =", log_message, " 2 +"},
@@ -104,10 +76,10 @@ constexpr rule_case failure_key_cases[] = {
     {"clear_turns_fe_off_as_always", "fe 0 log c 4 +", "4", " 4 +"},
 };
 
-INSTANTIATE_TEST_SUITE_P(failure_keys, key_rules, testing::ValuesIn(failure_key_cases), row_name);
+INSTANTIATE_TEST_SUITE_P(failure_keys, key_sequence, testing::ValuesIn(failure_key_cases), row_name);
 
 // A digit, the point, pi or "(" next to a group, a call or a number means multiplying.
-constexpr rule_case multiplication_cases[] = {
+constexpr sequence_case multiplication_cases[] = {
     {"digit_after_a_group_writes_the_times", "( 2 + 3 ) 4", "4", "( 2 +3) *"},
     {"digit_after_a_group", "( 2 + 3 ) 4 =", "20", ""},
     {"point_after_a_group", "( 2 + 3 ) . 5 =", "2.5", ""},
@@ -125,11 +97,11 @@ constexpr rule_case multiplication_cases[] = {
     {"digit_after_a_wrapped_group", "( 2 + 7 ) sqrt 4 =", "36", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(multiplication, key_rules, testing::ValuesIn(multiplication_cases), row_name);
+INSTANTIATE_TEST_SUITE_P(multiplication, key_sequence, testing::ValuesIn(multiplication_cases), row_name);
 
 // A function key or pi right after an operator key works on the entry as after a
 // typed number; ")" closes what already stands in the expression.
-constexpr rule_case operator_and_parenthesis_cases[] = {
+constexpr sequence_case operator_and_parenthesis_cases[] = {
     {"function_after_an_operator_appends_its_call", "3 + 4 = + sin", "0.121869343405147481", "7 + sin(7)"},
     {"function_after_an_operator", "3 + 4 = + sin =", "7.12186934340514748", ""},
     {"function_on_an_intermediate_value", "2 * 3 + sqr", "36", " 2 * 3 + sqr(6)"},
@@ -143,11 +115,11 @@ constexpr rule_case operator_and_parenthesis_cases[] = {
     {"keys_that_do_nothing_keep_the_call", "2 + 9 sqrt ) exp bs inv inv =", "5", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(operator_and_parenthesis, key_rules, testing::ValuesIn(operator_and_parenthesis_cases),
+INSTANTIATE_TEST_SUITE_P(operator_and_parenthesis, key_sequence, testing::ValuesIn(operator_and_parenthesis_cases),
                          row_name);
 
 // ± negates what the entry stands for.
-constexpr rule_case sign_cases[] = {
+constexpr sequence_case sign_cases[] = {
     {"sign_of_a_result_negates_the_value", "2 ^ 100 = neg", "-1.2676506002282294e+30", ""},
     {"sign_of_a_scientific_result", "fe 2 ^ 100 = neg", "-1.2676506002282294e+030", ""},
     {"sign_after_a_call_wraps_it", "2 + 9 sqrt neg", "-3", " 2 + (-sqrt(9))"},
@@ -173,10 +145,10 @@ constexpr rule_case sign_cases[] = {
     {"negated_intermediate_value_is_the_next_operand", "2 * 3 + neg =", "0", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(sign, key_rules, testing::ValuesIn(sign_cases), row_name);
+INSTANTIATE_TEST_SUITE_P(sign, key_sequence, testing::ValuesIn(sign_cases), row_name);
 
 // A computed value keeps its 80-bit value behind the rounded text.
-constexpr rule_case value_cases[] = {
+constexpr sequence_case value_cases[] = {
     // Fixed form shows values within 1e-11 of a whole number as that number.
     {"small_result_shows_as_zero", "6.626 exp 34 neg * 2 =", "0", ""},
     {"fe_shows_the_small_result", "6.626 exp 34 neg * 2 = fe", "1.3252e-033", ""},
@@ -189,11 +161,11 @@ constexpr rule_case value_cases[] = {
     {"third_goes_in_exactly", "1 / 3 = +", "0.333333333333333333", "0.33333333333333333334 +"},
 };
 
-INSTANTIATE_TEST_SUITE_P(value, key_rules, testing::ValuesIn(value_cases), row_name);
+INSTANTIATE_TEST_SUITE_P(value, key_sequence, testing::ValuesIn(value_cases), row_name);
 
 // Division and 1/x fail only for a divisor that is zero; the repeated "=" works on
 // the entry.
-constexpr rule_case divisor_and_repeat_cases[] = {
+constexpr sequence_case divisor_and_repeat_cases[] = {
     {"tiny_divisor_divides", "1 / 1 exp 20 neg =", "1E20", ""},
     {"reciprocal_of_a_tiny_value", "6.626 exp 34 neg 1/x", "1.50920615756112285e+33", ""},
     {"zero_divisor_still_fails", "5 / 0 =", division_message, " 5 /"},
@@ -214,7 +186,7 @@ constexpr rule_case divisor_and_repeat_cases[] = {
     {"point_is_ignored_in_an_exponent", "1 exp 5 . 5", "1e+55", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(divisor_and_repeat, key_rules, testing::ValuesIn(divisor_and_repeat_cases), row_name);
+INSTANTIATE_TEST_SUITE_P(divisor_and_repeat, key_sequence, testing::ValuesIn(divisor_and_repeat_cases), row_name);
 
 TEST(failure_state, starts_with_the_failing_key_and_ends_by_starting_over)
 {
@@ -326,8 +298,7 @@ TEST_P(memory_marks, follow_every_memory_key_that_acted)
     EXPECT_TRUE(driver.display.boxes.empty()) << row.keys;
 }
 
-INSTANTIATE_TEST_SUITE_P(rules, memory_marks, testing::ValuesIn(mark_cases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(rules, memory_marks, testing::ValuesIn(mark_cases), row_name);
 
 TEST(failure_state, survives_a_visit_to_the_statistics_panel)
 {

@@ -3,9 +3,11 @@
 // What the two lines show is checked through the real window in the window tests.
 
 #include "calculator_driver.h"
+#include "test_tables.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string_view>
 
 namespace {
@@ -50,8 +52,7 @@ TEST_P(keypad_state, entry_state_and_result_flag_follow_the_keys)
     EXPECT_EQ(calc.keypad().entry_is_result(), row.entry_is_result) << row.keys;
 }
 
-INSTANTIATE_TEST_SUITE_P(sequences, keypad_state, ::testing::ValuesIn(state_cases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(sequences, keypad_state, ::testing::ValuesIn(state_cases), row_name);
 
 TEST(keypad_memory_of_operations, equals_records_the_result_and_the_engine_operation)
 {
@@ -116,36 +117,43 @@ TEST(keypad_expression_backup, a_chain_starting_on_an_exponent_entry_stays_one_c
     EXPECT_EQ(calc.display.input, "11");
 }
 
-TEST(keypad_failures, a_failed_intermediate_value_shows_what_failed_until_a_new_number)
+// An operator whose intermediate value fails stops there: the entry shows what failed,
+// the expression keeps the failed part, the failure state holds, and a digit starts a
+// new calculation.
+struct failed_operand_case {
+    std::string_view name;
+    std::string_view keys;
+    std::string_view entry;
+    std::string_view expression;
+    std::string_view after_three_equals;  // the entry after "3 ="
+};
+
+constexpr failed_operand_case failed_operand_cases[] = {
+    {"division_by_zero", "5 / 0 +", "除数不能为零...", " 5 / 0", "3"},
+    {"overflow_in_scientific_form", "fe 10 ^ 5000 +", "数据溢出...", " 10 ^ 5000", "3e+000"},
+    {"overflow_in_fixed_form", "10 ^ 5000 +", "数据溢出...", " 10 ^ 5000", "3"},
+};
+
+void PrintTo(const failed_operand_case& row, std::ostream* os)
 {
-    calculator_driver calc;
-    ASSERT_TRUE(calc.press("5 / 0 +"));
-    EXPECT_EQ(calc.display.input, "除数不能为零...");
-    EXPECT_EQ(calc.display.expr, " 5 / 0");
-    EXPECT_TRUE(calc.keypad().in_failure());
-    ASSERT_TRUE(calc.press("3 ="));
-    EXPECT_EQ(calc.display.input, "3") << "the digit started a new calculation";
+    *os << row.name << " [" << row.keys << "]";
 }
 
-TEST(keypad_failures, an_overflowing_intermediate_value_in_scientific_form_stops_the_key)
+class failed_operand : public testing::TestWithParam<failed_operand_case> {};
+
+TEST_P(failed_operand, shows_what_failed_until_a_new_number)
 {
+    const failed_operand_case& row = GetParam();
     calculator_driver calc;
-    ASSERT_TRUE(calc.press("fe 10 ^ 5000 +"));
-    EXPECT_EQ(calc.display.input, "数据溢出...");
-    EXPECT_EQ(calc.display.expr, " 10 ^ 5000");
+    ASSERT_TRUE(calc.press(row.keys));
+    EXPECT_EQ(calc.display.input, row.entry);
+    EXPECT_EQ(calc.display.expr, row.expression);
     EXPECT_TRUE(calc.keypad().in_failure());
     ASSERT_TRUE(calc.press("3 ="));
-    EXPECT_EQ(calc.display.input, "3e+000");
+    EXPECT_EQ(calc.display.input, row.after_three_equals) << "the digit started a new calculation";
 }
 
-TEST(keypad_failures, an_overflowing_intermediate_value_in_fixed_form_stops_the_key_too)
-{
-    calculator_driver calc;
-    ASSERT_TRUE(calc.press("10 ^ 5000 +"));
-    EXPECT_EQ(calc.display.input, "数据溢出...");
-    EXPECT_EQ(calc.display.expr, " 10 ^ 5000");
-    EXPECT_TRUE(calc.keypad().in_failure());
-}
+INSTANTIATE_TEST_SUITE_P(keypad_failures, failed_operand, testing::ValuesIn(failed_operand_cases), row_name);
 
 // F-E switches first and then reads the entry: the conversion error of a lone "-"
 // reaches the error box only after the switch.

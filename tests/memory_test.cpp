@@ -3,6 +3,7 @@
 // in calculator_memory_test.cpp.
 
 #include "memory_register.h"
+#include "test_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,7 @@ TEST_P(memory_near_zero, m_minus_clears_a_rest_below_1e_11)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(rests, memory_near_zero, ::testing::ValuesIn(near_zero_cases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(rests, memory_near_zero, ::testing::ValuesIn(near_zero_cases), row_name);
 
 TEST(memory_register_rules, an_unreadable_operand_changes_nothing)
 {

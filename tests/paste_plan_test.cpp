@@ -5,6 +5,7 @@
 #include "calculator_driver.h"
 #include "number_text.h"
 #include "paste_plan.h"
+#include "test_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -69,12 +70,6 @@ void PrintTo(const plan_case& row, std::ostream* os)
     *os << row.name << " [" << row.text << "]";
 }
 
-template <class Row>
-std::string row_name(const testing::TestParamInfo<Row>& info)
-{
-    return std::string(info.param.name);
-}
-
 class calculator_plan : public testing::TestWithParam<plan_case> {};
 
 TEST_P(calculator_plan, presses_the_keys_that_type_the_text)
@@ -111,7 +106,7 @@ const plan_case number_cases[] = {
     {"equals_after_lone_number_is_left_out", "5 =", kind::number, "ce 5"},
 };
 
-INSTANTIATE_TEST_SUITE_P(number, calculator_plan, testing::ValuesIn(number_cases), row_name<plan_case>);
+INSTANTIATE_TEST_SUITE_P(number, calculator_plan, testing::ValuesIn(number_cases), row_name);
 
 const plan_case expression_cases[] = {
     {"sum", "1+2", kind::expression, "ce 1 + 2"},
@@ -141,7 +136,7 @@ const plan_case expression_cases[] = {
     {"group_with_equals", "(5)=", kind::expression, "( 5 ) ="},
 };
 
-INSTANTIATE_TEST_SUITE_P(expression, calculator_plan, testing::ValuesIn(expression_cases), row_name<plan_case>);
+INSTANTIATE_TEST_SUITE_P(expression, calculator_plan, testing::ValuesIn(expression_cases), row_name);
 
 struct refusal_case {
     std::string_view name;
@@ -214,7 +209,7 @@ const refusal_case refusal_cases[] = {
     {"equals_twice", "1+2==", paste_refusal::equals_not_at_end},
 };
 
-INSTANTIATE_TEST_SUITE_P(refused, calculator_refusal, testing::ValuesIn(refusal_cases), row_name<refusal_case>);
+INSTANTIATE_TEST_SUITE_P(refused, calculator_refusal, testing::ValuesIn(refusal_cases), row_name);
 
 TEST(calculator_paste_length, counts_characters_of_the_text_without_surrounding_blanks)
 {
@@ -257,7 +252,7 @@ const reason_case reason_cases[] = {
     {"exponent_limit", "1e99999", "无法粘贴：指数最多 4 位"},
 };
 
-INSTANTIATE_TEST_SUITE_P(reasons, refusal_notice, testing::ValuesIn(reason_cases), row_name<reason_case>);
+INSTANTIATE_TEST_SUITE_P(reasons, refusal_notice, testing::ValuesIn(reason_cases), row_name);
 
 // The planned keys pressed on the real core, after the keys of `before`.
 struct typed_case {
@@ -316,7 +311,7 @@ const typed_case typed_cases[] = {
     {"tiny_divisor_divides", "", "3/2e-20=", "1.5e+20", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(typed, pasted_on_the_core, testing::ValuesIn(typed_cases), row_name<typed_case>);
+INSTANTIATE_TEST_SUITE_P(typed, pasted_on_the_core, testing::ValuesIn(typed_cases), row_name);
 
 // The usual reading of the generated texts: + - below * /, ^ above them and grouped
 // from the right, a leading sign below ^ (-3^2 is -9), missing ")" closed at the end.

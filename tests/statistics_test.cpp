@@ -2,6 +2,7 @@
 // entry rules and the data list.
 
 #include "stats_keypad.h"
+#include "test_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,7 @@ TEST_P(statistic_texts, follow_the_15_digit_general_form)
     EXPECT_EQ(statistic_text(GetParam().value), GetParam().text) << GetParam().value;
 }
 
-INSTANTIATE_TEST_SUITE_P(values, statistic_texts, ::testing::ValuesIn(text_cases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(values, statistic_texts, ::testing::ValuesIn(text_cases), row_name);
 
 struct statistic_case {
     std::string_view name;
@@ -86,8 +86,7 @@ TEST_P(statistics_of_lists, compute_in_double_accumulators)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(lists, statistics_of_lists, ::testing::ValuesIn(statistic_cases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(lists, statistics_of_lists, ::testing::ValuesIn(statistic_cases), row_name);
 
 TEST(statistics_accumulate, each_step_is_rounded_to_double)
 {
