@@ -53,42 +53,48 @@ TEST_P(history_sequence, adds_a_row_per_successful_equals)
 
 INSTANTIATE_TEST_SUITE_P(history, history_sequence, testing::ValuesIn(history_cases), row_name);
 
-TEST(history, recalling_a_row_makes_its_full_value_the_pending_operand)
+// A recalled row: the keys before, the row recalled, the keys after, and the two lines.
+struct recall_case {
+    std::string_view name;
+    std::string_view before;
+    std::size_t row;
+    std::string_view after;
+    std::string_view entry;
+    std::string_view expression;
+};
+
+void PrintTo(const recall_case& row, std::ostream* os)
 {
-    calculator_driver calc;
-    ASSERT_TRUE(calc.press("1 / 3 = c 2 +"));
-    calc.calc.recall_history(0);
-    EXPECT_EQ(calc.display.input, "0.333333333333333333");
-    EXPECT_EQ(calc.display.expr, " 2 +");
-    ASSERT_TRUE(calc.press("="));
-    EXPECT_EQ(calc.display.input, "2.33333333333333333");
+    *os << row.name << " [" << row.before << "] row " << row.row << " [" << row.after << "]";
+}
+
+const recall_case recall_cases[] = {
+    // The row's full value becomes the pending operand.
+    {"value_waits_as_the_operand", "1 / 3 = c 2 +", 0, "", "0.333333333333333333", " 2 +"},
+    {"value_is_the_operand_of_equals", "1 / 3 = c 2 +", 0, "=", "2.33333333333333333", ""},
     // The value, not its 18 digits: three thirds are exactly one.
-    ASSERT_TRUE(calc.press("c"));
-    calc.calc.recall_history(0);
-    ASSERT_TRUE(calc.press("* 3 ="));
-    EXPECT_EQ(calc.display.input, "1");
+    {"value_is_the_full_value", "1 / 3 = c", 0, "* 3 =", "1", ""},
+    {"digit_after_the_row_starts_a_new_number", "4 + 4 = c", 0, "5", "5", ""},
+    // Rows beyond the history, and any row while the statistics panel is in front,
+    // recall nothing.
+    {"row_beyond_the_history", "4 + 4 = 7", 1, "", "7", ""},
+    {"row_on_the_statistics_panel", "4 + 4 = 7 bt_tj", 0, "bt_tj_cal", "7", ""},
+};
+
+class history_recall : public testing::TestWithParam<recall_case> {};
+
+TEST_P(history_recall, makes_the_row_the_pending_operand)
+{
+    const recall_case& row = GetParam();
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press(row.before));
+    calc.calc.recall_history(row.row);
+    ASSERT_TRUE(calc.press(row.after));
+    EXPECT_EQ(calc.display.input, row.entry);
+    EXPECT_EQ(calc.display.expr, row.expression);
 }
 
-TEST(history, a_digit_after_a_recalled_row_starts_a_new_number)
-{
-    calculator_driver calc;
-    ASSERT_TRUE(calc.press("4 + 4 = c"));
-    calc.calc.recall_history(0);
-    ASSERT_TRUE(calc.press("5"));
-    EXPECT_EQ(calc.display.input, "5");
-}
-
-TEST(history, rows_beyond_the_history_and_the_statistics_panel_recall_nothing)
-{
-    calculator_driver calc;
-    ASSERT_TRUE(calc.press("4 + 4 = 7"));
-    calc.calc.recall_history(1);
-    EXPECT_EQ(calc.display.input, "7");
-    ASSERT_TRUE(calc.press("bt_tj"));
-    calc.calc.recall_history(0);
-    ASSERT_TRUE(calc.press("bt_tj_cal"));
-    EXPECT_EQ(calc.display.input, "7");
-}
+INSTANTIATE_TEST_SUITE_P(history, history_recall, testing::ValuesIn(recall_cases), row_name);
 
 TEST(history, keeps_the_latest_thousand_rows)
 {
