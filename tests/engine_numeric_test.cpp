@@ -306,7 +306,6 @@ const text_case grammar_cases[] = {
     {"exponent_beyond_any_int_underflows", "1e-99999999999999999999", 0.0L},
 };
 
-// Every text reads, as exactly the expected value.
 void expect_parsed(std::span<const text_case> cases)
 {
     for (const auto& c : cases) {
