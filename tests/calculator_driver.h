@@ -1,14 +1,28 @@
 #pragma once
-// The calculator core driven the way a user presses keys, by the objectNames of the
-// window's controls, against a display that records what a window would show. No Qt.
-// Names: every key of both key tables, "bt_f_e", and the angle switches "rb_degree",
-// "rb_radian" and "rb_gradient".
+// The calculator core driven the way a user presses keys, against a display that
+// records what a window would show. No Qt. Every key goes through calculator::press,
+// the one entry point of the window's clicks and typing.
+//
+// Keys are written as words separated by blanks. A word is either the objectName of a
+// control (every key of both key tables, "bt_f_e", and the angle switches "rb_degree",
+// "rb_radian" and "rb_gradient"), as the window tests click them, or one of the short
+// words of the calculator panel, which read like the keys' captions:
+//   numbers     "12" is bt_1 bt_2, "1.5" is bt_1 bt_dot bt_5, "." is bt_dot
+//   entry       bs ce c neg exp fe
+//   operators   + - * / ^ yroot mod ( ) =
+//   functions   sqrt log fact sqr cube cuberoot powten 1/x, and the keys Inv relabels
+//               by their captions without Inv: ln sin cos tan sinh cosh tanh int dms pi
+//   modes       inv, and the angle units deg rad grad
+//   memory      mc mr ms m+ m-
+// "deg" is the angle switch: the Inv function of that name is "inv dms". The statistics
+// panel has no short words; its keys go by their objectNames.
 
 #include "calculator.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,13 +81,27 @@ public:
 // is no key.
 [[nodiscard]] std::optional<keypad_key> key_of_control(std::string_view name);
 
+// The objectNames a word stands for: itself for an objectName, one per digit and point
+// for a number, the control of a short word; empty for a word that is none of these.
+[[nodiscard]] std::vector<std::string_view> controls_of_word(std::string_view word);
+
+// The short words and the controls they press, for the check that each names a key.
+struct short_word {
+    std::string_view word;
+    std::string_view control;
+};
+[[nodiscard]] std::span<const short_word> short_words() noexcept;
+
 class calculator_driver {
 public:
     calculator_driver() : calc(engine, display) {}
 
     // Presses the blank-separated keys in turn; false (and nothing more pressed) at the
-    // first name that is no key.
-    bool press(std::string_view names);
+    // first word that is no key.
+    bool press(std::string_view words);
+
+    // The calculator panel's state behind the display, read-only.
+    [[nodiscard]] const calc_keypad& keypad() const noexcept { return calc.keypad(); }
 
     cad_cal::Engine engine;
     recording_display display;

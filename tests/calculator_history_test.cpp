@@ -1,6 +1,7 @@
 // The history of results, copying and the data list's Delete, on the calculator core.
 
 #include "calculator_driver.h"
+#include "test_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -20,23 +21,20 @@ struct history_case {
 };
 
 const history_case history_cases[] = {
-    {"equals_adds_expression_and_result", "bt_1 bt_2 bt_plus bt_3 bt_multi bt_2 bt_eq", {"12 + 3 *2 = 18"}},
-    {"repeated_equals_adds_the_operation_it_repeats", "bt_1 bt_2 bt_plus bt_3 bt_multi bt_2 bt_eq bt_eq",
-     {"12 + 3 *2 = 18", "18 + 6 = 24"}},
-    {"closing_parentheses_that_equals_adds_are_shown", "bt_2 bt_multi bt_left_cal bt_3 bt_plus bt_4 bt_eq",
-     {"2 *( 3 +4) = 14"}},
-    {"a_function_call_is_shown_as_evaluated", "bt_2 bt_plus bt_9 bt_sqrt bt_eq", {"2 + sqrt(9) = 5"}},
-    {"negative_operands_are_shown_in_parentheses", "bt_5 bt_negtive bt_multi bt_3 bt_eq", {"(-5) *3 = -15"}},
-    {"the_result_as_the_entry_shows_it", "bt_f_e bt_2 bt_div bt_4 bt_eq", {"2 /4 = 5e-001"}},
-    {"a_failed_equals_adds_nothing", "bt_1 bt_div bt_0 bt_eq", {}},
-    {"a_failed_repeat_adds_nothing", "bt_1 bt_div bt_0 bt_eq bt_c bt_eq", {}},
-    {"equals_without_expression_or_operation_adds_nothing", "bt_5 bt_eq", {}},
+    {"equals_adds_expression_and_result", "12 + 3 * 2 =", {"12 + 3 *2 = 18"}},
+    {"repeated_equals_adds_the_operation_it_repeats", "12 + 3 * 2 = =", {"12 + 3 *2 = 18", "18 + 6 = 24"}},
+    {"closing_parentheses_that_equals_adds_are_shown", "2 * ( 3 + 4 =", {"2 *( 3 +4) = 14"}},
+    {"a_function_call_is_shown_as_evaluated", "2 + 9 sqrt =", {"2 + sqrt(9) = 5"}},
+    {"negative_operands_are_shown_in_parentheses", "5 neg * 3 =", {"(-5) *3 = -15"}},
+    {"the_result_as_the_entry_shows_it", "fe 2 / 4 =", {"2 /4 = 5e-001"}},
+    {"a_failed_equals_adds_nothing", "1 / 0 =", {}},
+    {"a_failed_repeat_adds_nothing", "1 / 0 = c =", {}},
+    {"equals_without_expression_or_operation_adds_nothing", "5 =", {}},
     // Each row states the calculation that was done, also after an "=" on a new entry.
-    {"an_operator_after_equals_on_a_typed_entry_continues_from_it", "bt_5 bt_eq bt_plus bt_3 bt_eq", {"5 +3 = 8"}},
-    {"a_repeat_on_a_new_entry_then_an_operator",
-     "bt_1 bt_0 bt_multi bt_2 bt_eq bt_5 bt_eq bt_plus bt_1 bt_eq", {"10 *2 = 20", "5 * 2 = 10", "10 +1 = 11"}},
-    {"minus_after_equals_on_a_typed_entry", "bt_5 bt_2 bt_3 bt_eq bt_minus bt_1 bt_eq", {"523 -1 = 522"}},
-    {"other_keys_add_nothing", "bt_9 bt_sqrt bt_plus bt_1 bt_ms bt_c", {}},
+    {"an_operator_after_equals_on_a_typed_entry_continues_from_it", "5 = + 3 =", {"5 +3 = 8"}},
+    {"a_repeat_on_a_new_entry_then_an_operator", "10 * 2 = 5 = + 1 =", {"10 *2 = 20", "5 * 2 = 10", "10 +1 = 11"}},
+    {"minus_after_equals_on_a_typed_entry", "523 = - 1 =", {"523 -1 = 522"}},
+    {"other_keys_add_nothing", "9 sqrt + 1 ms c", {}},
 };
 
 class history_sequence : public testing::TestWithParam<history_case> {};
@@ -53,51 +51,56 @@ TEST_P(history_sequence, adds_a_row_per_successful_equals)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(history, history_sequence, testing::ValuesIn(history_cases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(history, history_sequence, testing::ValuesIn(history_cases), row_name);
 
-TEST(history, recalling_a_row_makes_its_full_value_the_pending_operand)
+// A recalled row: the keys before, the row recalled, the keys after, and the two lines.
+struct recall_case {
+    std::string_view name;
+    std::string_view before;
+    std::size_t row;
+    std::string_view after;
+    std::string_view entry;
+    std::string_view expression;
+};
+
+void PrintTo(const recall_case& row, std::ostream* os)
 {
-    calculator_driver calc;
-    ASSERT_TRUE(calc.press("bt_1 bt_div bt_3 bt_eq bt_c bt_2 bt_plus"));
-    calc.calc.recall_history(0);
-    EXPECT_EQ(calc.display.input, "0.333333333333333333");
-    EXPECT_EQ(calc.display.expr, " 2 +");
-    ASSERT_TRUE(calc.press("bt_eq"));
-    EXPECT_EQ(calc.display.input, "2.33333333333333333");
+    *os << row.name << " [" << row.before << "] row " << row.row << " [" << row.after << "]";
+}
+
+const recall_case recall_cases[] = {
+    // The row's full value becomes the pending operand.
+    {"value_waits_as_the_operand", "1 / 3 = c 2 +", 0, "", "0.333333333333333333", " 2 +"},
+    {"value_is_the_operand_of_equals", "1 / 3 = c 2 +", 0, "=", "2.33333333333333333", ""},
     // The value, not its 18 digits: three thirds are exactly one.
-    ASSERT_TRUE(calc.press("bt_c"));
-    calc.calc.recall_history(0);
-    ASSERT_TRUE(calc.press("bt_multi bt_3 bt_eq"));
-    EXPECT_EQ(calc.display.input, "1");
+    {"value_is_the_full_value", "1 / 3 = c", 0, "* 3 =", "1", ""},
+    {"digit_after_the_row_starts_a_new_number", "4 + 4 = c", 0, "5", "5", ""},
+    // Rows beyond the history, and any row while the statistics panel is in front,
+    // recall nothing.
+    {"row_beyond_the_history", "4 + 4 = 7", 1, "", "7", ""},
+    {"row_on_the_statistics_panel", "4 + 4 = 7 bt_tj", 0, "bt_tj_cal", "7", ""},
+};
+
+class history_recall : public testing::TestWithParam<recall_case> {};
+
+TEST_P(history_recall, makes_the_row_the_pending_operand)
+{
+    const recall_case& row = GetParam();
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press(row.before));
+    calc.calc.recall_history(row.row);
+    ASSERT_TRUE(calc.press(row.after));
+    EXPECT_EQ(calc.display.input, row.entry);
+    EXPECT_EQ(calc.display.expr, row.expression);
 }
 
-TEST(history, a_digit_after_a_recalled_row_starts_a_new_number)
-{
-    calculator_driver calc;
-    ASSERT_TRUE(calc.press("bt_4 bt_plus bt_4 bt_eq bt_c"));
-    calc.calc.recall_history(0);
-    ASSERT_TRUE(calc.press("bt_5"));
-    EXPECT_EQ(calc.display.input, "5");
-}
-
-TEST(history, rows_beyond_the_history_and_the_statistics_panel_recall_nothing)
-{
-    calculator_driver calc;
-    ASSERT_TRUE(calc.press("bt_4 bt_plus bt_4 bt_eq bt_7"));
-    calc.calc.recall_history(1);
-    EXPECT_EQ(calc.display.input, "7");
-    ASSERT_TRUE(calc.press("bt_tj"));
-    calc.calc.recall_history(0);
-    ASSERT_TRUE(calc.press("bt_tj_cal"));
-    EXPECT_EQ(calc.display.input, "7");
-}
+INSTANTIATE_TEST_SUITE_P(history, history_recall, testing::ValuesIn(recall_cases), row_name);
 
 TEST(history, keeps_the_latest_thousand_rows)
 {
     calculator_driver calc;
-    ASSERT_TRUE(calc.press("bt_1 bt_plus bt_1 bt_eq"));
-    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(calc.press("bt_eq"));
+    ASSERT_TRUE(calc.press("1 + 1 ="));
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(calc.press("="));
     ASSERT_EQ(calc.calc.results().size(), history::capacity);
     ASSERT_EQ(calc.display.history.size(), history::capacity);
     EXPECT_EQ(calc.display.history.front(), "2 + 1 = 3") << "the first row went";
@@ -108,7 +111,7 @@ TEST(history, keeps_the_latest_thousand_rows)
 TEST(history, clearing_empties_the_history_and_the_grid)
 {
     calculator_driver calc;
-    ASSERT_TRUE(calc.press("bt_1 bt_plus bt_1 bt_eq bt_eq"));
+    ASSERT_TRUE(calc.press("1 + 1 = ="));
     calc.calc.clear_history();
     EXPECT_TRUE(calc.display.history.empty());
     EXPECT_EQ(calc.calc.results().size(), 0U);
@@ -117,7 +120,7 @@ TEST(history, clearing_empties_the_history_and_the_grid)
 TEST(history, lines_keep_the_history_order_and_skip_unknown_rows)
 {
     calculator_driver calc;
-    ASSERT_TRUE(calc.press("bt_1 bt_plus bt_1 bt_eq bt_eq bt_eq"));
+    ASSERT_TRUE(calc.press("1 + 1 = = ="));
     EXPECT_EQ(calc.calc.results().lines(), "1 +1 = 2\n2 + 1 = 3\n3 + 1 = 4\n");
     const std::array<std::size_t, 4> picked{2, 0, 9, 2};
     EXPECT_EQ(calc.calc.results().lines(picked), "1 +1 = 2\n3 + 1 = 4\n");
@@ -128,7 +131,7 @@ TEST(history, lines_keep_the_history_order_and_skip_unknown_rows)
 TEST(copying, the_calculator_panel_copies_its_entry_line)
 {
     calculator_driver calc;
-    ASSERT_TRUE(calc.press("bt_1 bt_dot bt_5 bt_exp bt_3"));
+    ASSERT_TRUE(calc.press("1.5 exp 3"));
     calc.calc.copy();
     EXPECT_EQ(calc.display.clipboard, "1.5e+3");
 }
@@ -170,16 +173,16 @@ struct paste_case {
 const paste_case paste_cases[] = {
     {"number_in_the_keypads_form", "", " 1.5E3 ", "1.5e+3", "", false},
     {"negative_number_with_negative_exponent", "", "-2.5e-7", "-2.5e-7", "", false},
-    {"number_replaces_a_number_being_typed", "bt_1 bt_2", "7", "7", "", false},
-    {"number_after_an_operator", "bt_2 bt_plus", "40", "40", " 2 +", false},
+    {"number_replaces_a_number_being_typed", "12", "7", "7", "", false},
+    {"number_after_an_operator", "2 +", "40", "40", " 2 +", false},
     {"expression_with_equals", "", "12+3*2=", "18", "", false},
     {"expression_shows_as_typed", "", "(1+2)*3", "3", "( 1 +2) *", false},
     {"typographic_operators", "", "6×7−2=", "40", "", false},
     {"power_between_plain_operands", "", "2^10=", "1024", "", false},
-    {"sign_after_an_operator_is_refused", "bt_5", "2*-3", "5", "", true},
-    {"power_after_a_product_is_refused", "bt_5", "2*3^2", "5", "", true},
-    {"letters_are_refused", "bt_5", "2+x", "5", "", true},
-    {"empty_text_is_refused", "bt_5", "", "5", "", true},
+    {"sign_after_an_operator_is_refused", "5", "2*-3", "5", "", true},
+    {"power_after_a_product_is_refused", "5", "2*3^2", "5", "", true},
+    {"letters_are_refused", "5", "2+x", "5", "", true},
+    {"empty_text_is_refused", "5", "", "5", "", true},
     {"a_failing_key_stops_the_paste", "", "1/0+5=", "除数不能为零...", " 1 / 0", true},
 };
 
@@ -201,8 +204,7 @@ TEST_P(calculator_paste_sequence, enters_the_text_or_says_why_not)
     EXPECT_EQ(!calc.display.notices.empty(), row.noticed);
 }
 
-INSTANTIATE_TEST_SUITE_P(paste, calculator_paste_sequence, testing::ValuesIn(paste_cases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(paste, calculator_paste_sequence, testing::ValuesIn(paste_cases), row_name);
 
 TEST(paste, a_text_over_254_characters_changes_nothing)
 {

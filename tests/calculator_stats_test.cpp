@@ -2,6 +2,7 @@
 // to the front first): the entry, the count and the data list.
 
 #include "calculator_driver.h"
+#include "test_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,6 @@ struct stats_case {
 void PrintTo(const stats_case& row, std::ostream* os)
 {
     *os << row.name << " [" << row.keys << "]";
-}
-
-std::string stats_row_name(const testing::TestParamInfo<stats_case>& info)
-{
-    return std::string(info.param.name);
 }
 
 class stats_sequence : public testing::TestWithParam<stats_case> {};
@@ -70,7 +66,7 @@ const stats_case statistics_cases[] = {
      {"12."}},
 };
 
-INSTANTIATE_TEST_SUITE_P(statistics, stats_sequence, testing::ValuesIn(statistics_cases), stats_row_name);
+INSTANTIATE_TEST_SUITE_P(statistics, stats_sequence, testing::ValuesIn(statistics_cases), row_name);
 
 const stats_case entry_cases[] = {
     {"digits_build_a_number", "bt_tj_1 bt_tj_2 bt_tj_0", "120", "计数器=0", {}},
@@ -112,6 +108,6 @@ const stats_case entry_cases[] = {
     {"clear_replaces_the_prompt", "btnSub btn3 bt_tj_4", "4", "计数=0", {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(entry, stats_sequence, testing::ValuesIn(entry_cases), stats_row_name);
+INSTANTIATE_TEST_SUITE_P(entry, stats_sequence, testing::ValuesIn(entry_cases), row_name);
 
 }  // namespace

@@ -34,20 +34,8 @@ std::string repeat(std::string_view piece, std::size_t times)
     return text;
 }
 
-class bounded_engine : public testing::Test {
+class bounded_engine : public testing::Test, public messaging_engine {
 protected:
-    bounded_engine()
-    {
-        engine.set_message_handler([this](const std::string& message) { messages.push_back(message); });
-    }
-
-    bool evaluate(const std::string& text)
-    {
-        messages.clear();
-        value = 0;
-        return engine.evaluate_expression(text, value);
-    }
-
     // One failure with exactly this message, nothing defined, and the engine sound after it.
     void expect_clean_failure(const std::string& text, std::string_view message)
     {
@@ -59,10 +47,6 @@ protected:
         EXPECT_TRUE(evaluate("1+1"));
         EXPECT_TRUE(same_value(value, 2.0L));
     }
-
-    cad_cal::Engine engine;
-    std::vector<std::string> messages;
-    extended value = 0;
 };
 
 struct long_text_case {

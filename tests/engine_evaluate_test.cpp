@@ -39,14 +39,10 @@ struct outcome {
 
 outcome evaluate_fresh(const std::string& text)
 {
-    outcome out;
-    cad_cal::Engine engine;
-    engine.set_message_handler([&out](const std::string& message) { out.messages.push_back(message); });
-    out.ok = engine.evaluate_expression(text, out.value);
-    out.failed_flag = engine.engine_failed;
-    out.last_operator = engine.last_operator;
-    out.last_operand = engine.last_operand;
-    return out;
+    messaging_engine run;
+    const bool ok = run.evaluate(text);
+    return {ok, run.value, run.engine.engine_failed, run.messages, run.engine.last_operator,
+            run.engine.last_operand};
 }
 
 std::string trace(std::string_view name, std::string_view text)

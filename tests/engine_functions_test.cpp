@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <limits>
 #include <locale>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -19,9 +20,6 @@ using namespace engine_test;
 using engine_test::nan;  // not the C library's nan()
 using engine_test::show;
 
-constexpr std::int32_t degrees = cad_cal::angle_degrees;
-constexpr std::int32_t radians = cad_cal::angle_radians;
-constexpr std::int32_t gradians = cad_cal::angle_gradians;
 // Any value other than the three units leaves angles unconverted.
 constexpr std::int32_t unknown_unit = 7;
 
@@ -70,17 +68,18 @@ std::string trace(const function_case& c)
     return out.str();
 }
 
-// Calls apply_function on a fresh engine in the given unit and checks it succeeded silently.
-void expect_function(const function_case& c)
+// Calls apply_function for each row on a fresh engine in the row's unit and checks it
+// succeeded silently with the row's value.
+void expect_functions(std::span<const function_case> cases)
 {
-    cad_cal::Engine engine;
-    std::vector<std::string> messages;
-    engine.set_message_handler([&messages](const std::string& m) { messages.push_back(m); });
-    engine.angle_unit = c.unit;
-    const extended got = engine.apply_function(std::string(c.function), c.x);
-    EXPECT_FALSE(engine.engine_failed);
-    EXPECT_TRUE(messages.empty()) << "message: " << messages.front();
-    EXPECT_TRUE(c.ulps == 0 ? same_value(got, c.expected) : within_ulps(got, c.expected, c.ulps));
+    for (const function_case& c : cases) {
+        SCOPED_TRACE(trace(c));
+        messaging_engine run(c.unit);
+        const extended got = run.engine.apply_function(std::string(c.function), c.x);
+        EXPECT_FALSE(run.engine.engine_failed);
+        EXPECT_TRUE(run.messages.empty()) << "message: " << run.messages.front();
+        EXPECT_TRUE(c.ulps == 0 ? same_value(got, c.expected) : within_ulps(got, c.expected, c.ulps));
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -121,10 +120,7 @@ TEST(functions, trigonometry_in_each_angle_unit)
         {"arc_cosine_radians", "ACOS", radians, -1.0L, pi, 0},
         {"arc_cosine_outside_domain", "ACOS", radians, 2.0L, nan, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(trace(c));
-        expect_function(c);
-    }
+    expect_functions(cases);
 }
 
 // The functions of a fraction of a turn are exact where the angle is: sin 180 degrees
@@ -144,10 +140,7 @@ TEST(functions, exact_angles_come_out_exactly)
         {"arc_tangent_of_one_in_degrees", "ATAN", degrees, 1.0L, 45.0L, 0},
         {"arc_cosine_of_half_in_degrees", "ACOS", degrees, 0.5L, 60.0L, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(trace(c));
-        expect_function(c);
-    }
+    expect_functions(cases);
 }
 
 TEST(functions, algebraic_and_exponential_functions)
@@ -192,10 +185,7 @@ TEST(functions, algebraic_and_exponential_functions)
         {"inverse_hyperbolic_tangent_at_one", "ATANH", degrees, 1.0L, inf, 0},
         {"inverse_hyperbolic_tangent_beyond_one", "ATANH", degrees, 2.0L, nan, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(trace(c));
-        expect_function(c);
-    }
+    expect_functions(cases);
 }
 
 // x! is gamma(x + 1) for every x, not n! of x rounded. The expected values of the
@@ -251,10 +241,7 @@ TEST(functions, factorial_is_gamma_of_one_more)
         {"negative_infinity", "FACT", degrees, -inf, nan, 0},
         {"nan", "FACT", degrees, nan, nan, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(trace(c));
-        expect_function(c);
-    }
+    expect_functions(cases);
 }
 
 TEST(functions, int_rounds_to_even_and_frac_truncates)
@@ -278,10 +265,7 @@ TEST(functions, int_rounds_to_even_and_frac_truncates)
         {"frac_huge", "FRAC", degrees, 1e30L, 0.0L, 0},
         {"frac_below_one", "FRAC", degrees, -0.5L, -0.5L, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(trace(c));
-        expect_function(c);
-    }
+    expect_functions(cases);
 }
 
 TEST(functions, degree_minute_second_conversions)
@@ -309,10 +293,7 @@ TEST(functions, degree_minute_second_conversions)
         {"deg_in_radians", "DEG", radians, 30.5L, dms_read(30.5L), 1},
         {"dms_in_gradians", "DMS", gradians, 30.5L, dms_write(30.5L), 1},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(trace(c));
-        expect_function(c);
-    }
+    expect_functions(cases);
 }
 
 TEST(functions, degree_minute_second_conversions_mean_what_they_say)
@@ -351,10 +332,7 @@ TEST(functions, names_match_in_any_letter_case)
         {"long_name_lower_case", "cubeRoot", degrees, 27.0L, 3.0L, 0},
         {"four_letter_e_power", "powe", degrees, 1.0L, 2.71828182845904523543e+00L, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(trace(c));
-        expect_function(c);
-    }
+    expect_functions(cases);
 }
 
 struct function_failure_case {
@@ -399,14 +377,11 @@ TEST(functions, failures_report_their_message_and_return_zero)
         std::ostringstream where;
         where << c.name << ": \"" << c.function << "\"(" << show(c.x) << "), angle unit " << c.unit;
         SCOPED_TRACE(where.str());
-        cad_cal::Engine engine;
-        std::vector<std::string> messages;
-        engine.set_message_handler([&messages](const std::string& m) { messages.push_back(m); });
-        engine.angle_unit = c.unit;
-        const extended got = engine.apply_function(std::string(c.function), c.x);
-        EXPECT_TRUE(engine.engine_failed);
+        messaging_engine run(c.unit);
+        const extended got = run.engine.apply_function(std::string(c.function), c.x);
+        EXPECT_TRUE(run.engine.engine_failed);
         EXPECT_TRUE(same_value(got, 0.0L));
-        EXPECT_EQ(messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(run.messages, std::vector<std::string>{c.message});
     }
 }
 
@@ -419,10 +394,7 @@ TEST(functions, no_domain_check_means_no_failure)
         {"sine_of_nan", "SIN", degrees, nan, nan, 0},
         {"tangent_of_nan", "TAN", degrees, nan, nan, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(trace(c));
-        expect_function(c);
-    }
+    expect_functions(cases);
 }
 
 TEST(functions, each_call_clears_the_failure_flag_first)
@@ -487,15 +459,11 @@ TEST(function_calls, are_evaluated_inside_expressions)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ": text \"" + std::string(c.text) + "\", angle unit " +
                      std::to_string(c.unit));
-        cad_cal::Engine engine;
-        std::vector<std::string> messages;
-        engine.set_message_handler([&messages](const std::string& m) { messages.push_back(m); });
-        engine.angle_unit = c.unit;
-        extended value = 0;
-        ASSERT_TRUE(engine.evaluate_expression(std::string(c.text), value))
-            << (messages.empty() ? "no message" : messages.back());
-        EXPECT_TRUE(messages.empty());
-        EXPECT_TRUE(c.ulps == 0 ? same_value(value, c.expected) : within_ulps(value, c.expected, c.ulps));
+        messaging_engine run(c.unit);
+        ASSERT_TRUE(run.evaluate(std::string(c.text)))
+            << (run.messages.empty() ? "no message" : run.messages.back());
+        EXPECT_TRUE(run.messages.empty());
+        EXPECT_TRUE(c.ulps == 0 ? same_value(run.value, c.expected) : within_ulps(run.value, c.expected, c.ulps));
     }
 }
 
@@ -520,25 +488,19 @@ TEST(function_calls, failures_inside_expressions)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ": text \"" + std::string(c.text) + "\"");
-        cad_cal::Engine engine;
-        std::vector<std::string> messages;
-        engine.set_message_handler([&messages](const std::string& m) { messages.push_back(m); });
-        extended value = 0;
-        EXPECT_FALSE(engine.evaluate_expression(std::string(c.text), value)) << "value " << show(value);
-        EXPECT_TRUE(engine.engine_failed);
-        EXPECT_EQ(messages, std::vector<std::string>{c.message});
+        messaging_engine run;
+        EXPECT_FALSE(run.evaluate(std::string(c.text))) << "value " << show(run.value);
+        EXPECT_TRUE(run.engine.engine_failed);
+        EXPECT_EQ(run.messages, std::vector<std::string>{c.message});
     }
 }
 
 TEST(function_calls, unreadable_argument_fails_silently)
 {
-    cad_cal::Engine engine;
-    std::vector<std::string> messages;
-    engine.set_message_handler([&messages](const std::string& m) { messages.push_back(m); });
-    extended value = 0;
-    EXPECT_FALSE(engine.evaluate_expression("sin(2pi)", value));
-    EXPECT_TRUE(engine.engine_failed);
-    EXPECT_TRUE(messages.empty());
+    messaging_engine run;
+    EXPECT_FALSE(run.evaluate("sin(2pi)"));
+    EXPECT_TRUE(run.engine.engine_failed);
+    EXPECT_TRUE(run.messages.empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <limits>
 #include <locale>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -305,14 +306,19 @@ const text_case grammar_cases[] = {
     {"exponent_beyond_any_int_underflows", "1e-99999999999999999999", 0.0L},
 };
 
-TEST(parse_number_text, reads_the_decimal_grammar)
+void expect_parsed(std::span<const text_case> cases)
 {
-    for (const auto& c : grammar_cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ": text \"" + std::string(c.text) + "\"");
         const std::optional<extended> got = cad_cal::parse_number_text(c.text);
         ASSERT_TRUE(got.has_value());
         EXPECT_TRUE(same_value(*got, c.expected));
     }
+}
+
+TEST(parse_number_text, reads_the_decimal_grammar)
+{
+    expect_parsed(grammar_cases);
 }
 
 TEST(parse_number_text, overflow_is_infinity)
@@ -322,12 +328,7 @@ TEST(parse_number_text, overflow_is_infinity)
         {"huge_exponent", "1e5000", inf},
         {"exponent_beyond_any_int", "1e99999999999999999999", inf},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + ": text \"" + std::string(c.text) + "\"");
-        const std::optional<extended> got = cad_cal::parse_number_text(c.text);
-        ASSERT_TRUE(got.has_value());
-        EXPECT_TRUE(same_value(*got, c.expected));
-    }
+    expect_parsed(cases);
 }
 
 TEST(parse_number_text, long_digit_runs_are_read_in_full)

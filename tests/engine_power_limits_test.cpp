@@ -186,13 +186,10 @@ TEST(power_limits, reach_the_operators_without_a_message)
     };
     for (const text_case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ": \"" + std::string(c.text) + "\"");
-        cad_cal::Engine engine;
-        std::vector<std::string> messages;
-        engine.set_message_handler([&messages](const std::string& m) { messages.push_back(m); });
-        extended value = 0;
-        EXPECT_TRUE(engine.evaluate_expression(std::string(c.text), value));
-        EXPECT_TRUE(messages.empty()) << messages.front();
-        EXPECT_TRUE(identical(value, c.expected));
+        messaging_engine run;
+        EXPECT_TRUE(run.evaluate(std::string(c.text)));
+        EXPECT_TRUE(run.messages.empty()) << run.messages.front();
+        EXPECT_TRUE(identical(run.value, c.expected));
     }
 }
 

@@ -31,9 +31,6 @@ namespace {
 using namespace engine_test;
 using engine_test::show;
 
-constexpr std::int32_t degrees = cad_cal::angle_degrees;
-constexpr std::int32_t gradians = cad_cal::angle_gradians;
-
 struct known_value {
     std::string_view name, text;
     std::int32_t unit;
@@ -51,14 +48,10 @@ std::string eighteen_digits(extended value)
 void expect_known_value(const known_value& c)
 {
     SCOPED_TRACE(std::string(c.name) + ": \"" + std::string(c.text) + "\", angle unit " + std::to_string(c.unit));
-    cad_cal::Engine engine;
-    std::vector<std::string> messages;
-    engine.set_message_handler([&messages](const std::string& m) { messages.push_back(m); });
-    engine.angle_unit = c.unit;
-    extended value = 0;
-    ASSERT_TRUE(engine.evaluate_expression(std::string(c.text), value)) << messages.front();
-    EXPECT_EQ(eighteen_digits(value), c.digits) << show(value);
-    EXPECT_TRUE(same_value(value, c.exact));
+    messaging_engine run(c.unit);
+    ASSERT_TRUE(run.evaluate(std::string(c.text))) << run.messages.front();
+    EXPECT_EQ(eighteen_digits(run.value), c.digits) << show(run.value);
+    EXPECT_TRUE(same_value(run.value, c.exact));
 }
 
 TEST(correct_rounding, examples_that_used_to_show_a_wrong_digit)

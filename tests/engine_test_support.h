@@ -1,19 +1,22 @@
 #pragma once
 // What the engine's test files share: printing an extended value so that a failure
-// shows every bit, comparisons exact or to a few representable steps, and the
-// engine's messages as the user reads them.
+// shows every bit, comparisons exact or to a few representable steps, the engine's
+// messages as the user reads them, the angle units, and an engine that keeps the
+// messages it reports.
 
 #include "cad_cal.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <iomanip>
 #include <limits>
 #include <locale>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine_test {
 
@@ -24,6 +27,10 @@ inline constexpr extended nan = std::numeric_limits<extended>::quiet_NaN();
 inline constexpr extended pi = 3.14159265358979323846264338327950288L;
 inline constexpr extended two_pow_62 = 4611686018427387904.0L;
 inline constexpr extended two_pow_63 = 9223372036854775808.0L;
+
+inline constexpr std::int32_t degrees = cad_cal::angle_degrees;
+inline constexpr std::int32_t radians = cad_cal::angle_radians;
+inline constexpr std::int32_t gradians = cad_cal::angle_gradians;
 
 inline constexpr std::string_view calculation_failed = "计算失败...";
 inline constexpr std::string_view division_by_zero = "除数不能为零...";
@@ -72,5 +79,30 @@ inline ::testing::AssertionResult within_ulps(extended actual, extended expected
     return ::testing::AssertionFailure() << "got " << show(actual) << ", expected " << show(expected)
                                          << " within " << ulps << " ulp";
 }
+
+// An engine whose messages are kept, so that a test can say that a text failed with
+// exactly one message or succeeded without any. The handler points at this object,
+// which therefore is neither copied nor moved.
+struct messaging_engine {
+    messaging_engine()
+    {
+        engine.set_message_handler([this](const std::string& message) { messages.push_back(message); });
+    }
+    explicit messaging_engine(std::int32_t unit) : messaging_engine() { engine.angle_unit = unit; }
+    messaging_engine(const messaging_engine&) = delete;
+    messaging_engine& operator=(const messaging_engine&) = delete;
+
+    // One text from a clean start: no messages, a value of 0.
+    bool evaluate(const std::string& text)
+    {
+        messages.clear();
+        value = 0;
+        return engine.evaluate_expression(text, value);
+    }
+
+    cad_cal::Engine engine;
+    std::vector<std::string> messages;
+    extended value = 0;
+};
 
 }  // namespace engine_test

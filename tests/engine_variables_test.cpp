@@ -21,8 +21,6 @@ using namespace engine_test;
 using engine_test::nan;  // not the C library's nan()
 using engine_test::show;
 
-constexpr std::int32_t degrees = cad_cal::angle_degrees;
-constexpr std::int32_t radians = cad_cal::angle_radians;
 
 // One text of a sequence and what it must give: a value, or a failure with its message.
 struct step {
@@ -49,20 +47,8 @@ struct sequence_case {
 };
 
 // One engine that evaluates texts in turn, capturing the messages of each.
-class session {
+class session : public messaging_engine {
 public:
-    session()
-    {
-        engine.set_message_handler([this](const std::string& message) { messages.push_back(message); });
-    }
-
-    bool evaluate(const std::string& text)
-    {
-        messages.clear();
-        value = 0;
-        return engine.evaluate_expression(text, value);
-    }
-
     void expect_step(const step& s)
     {
         SCOPED_TRACE("text \"" + s.text + "\"");
@@ -96,10 +82,6 @@ public:
         }
         return nullptr;
     }
-
-    cad_cal::Engine engine;
-    std::vector<std::string> messages;
-    extended value = 0;
 };
 
 class variable_session : public ::testing::Test, public session {};

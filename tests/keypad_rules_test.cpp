@@ -5,81 +5,16 @@
 // keep their 80-bit value, divisors that are zero only when they are zero, and the
 // repeated "=" that works on the entry. Key sequences in, the two lines out.
 
-#include "calculator.h"
 #include "calculator_driver.h"
-#include "key_table.h"
-#include "keypad_driver.h"
-#include "memory_register.h"
-#include "stats_key_table.h"
+#include "key_sequence_table.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
-
-// keypad_driver's keys plus the calculator panel's memory keys ("mc", "mr", "ms",
-// "m+", "m-") on a register of its own.
-struct rules_driver {
-    keypad_driver calc;
-    memory_register memory;
-
-    void press(std::string_view keys)
-    {
-        while (!keys.empty()) {
-            const std::size_t blank = keys.find(' ');
-            const std::string_view key = keys.substr(0, blank);
-            if (!key.empty()) press_key(key);
-            keys = blank == std::string_view::npos ? std::string_view{} : keys.substr(blank + 1);
-        }
-    }
-
-    void press_key(std::string_view key)
-    {
-        if (key == "mc") return calc.keypad.mc_key(memory);
-        if (key == "mr") return calc.keypad.mr_key(memory);
-        if (key == "ms") return static_cast<void>(calc.keypad.ms_key(memory));
-        if (key == "m+") return static_cast<void>(calc.keypad.m_plus_key(memory));
-        if (key == "m-") return static_cast<void>(calc.keypad.m_minus_key(memory));
-        calc.press_key(key);
-    }
-
-    [[nodiscard]] const std::string& entry() const { return calc.display.input; }
-    [[nodiscard]] const std::string& expression() const { return calc.display.expr; }
-};
-
-struct rule_case {
-    std::string_view name;
-    std::string_view keys;
-    std::string_view entry;       // the entry line after the last key
-    std::string_view expression;  // the expression line after the last key, blanks exact
-};
-
-void PrintTo(const rule_case& row, std::ostream* os)
-{
-    *os << row.name << " [" << row.keys << "]";
-}
-
-std::string row_name(const testing::TestParamInfo<rule_case>& info)
-{
-    return std::string(info.param.name);
-}
-
-class key_rules : public testing::TestWithParam<rule_case> {};
-
-TEST_P(key_rules, show_entry_and_expression)
-{
-    const rule_case& row = GetParam();
-    rules_driver driver;
-    driver.press(row.keys);
-    EXPECT_EQ(driver.entry(), row.entry);
-    EXPECT_EQ(driver.expression(), row.expression);
-    EXPECT_TRUE(driver.calc.display.boxes.empty()) << "no key here shows a box";
-}
 
 constexpr std::string_view division_message = "除数不能为零...";
 constexpr std::string_view log_message = "无效输入...";
@@ -87,7 +22,7 @@ constexpr std::string_view overflow = "数据溢出...";
 
 // A failure stays on the entry line: what failed is never replaced by a value that
 // only looks like the answer.
-constexpr rule_case failure_cases[] = {
+constexpr sequence_case failure_cases[] = {
     {"failed_plus_shows_what_failed", "10 / 0 +", division_message, " 10 / 0"},
     {"sum_after_a_failed_plus_starts_over", "10 / 0 + 5 + 2 =", "7", ""},
     {"digit_after_a_failed_plus_is_a_new_number", "5 / 0 + 3 =", "3", ""},
@@ -112,11 +47,11 @@ constexpr rule_case failure_cases[] = {
      "333333333333333333333333333333333333333333333333333333333333333333333333333333333333333333"},
 };
 
-INSTANTIATE_TEST_SUITE_P(failure, key_rules, testing::ValuesIn(failure_cases), row_name);
+INSTANTIATE_TEST_SUITE_P(failure, key_sequence, testing::ValuesIn(failure_cases), row_name);
 
 // State: "2 + 0 log" has put the engine's message on the entry line, " 2 +" on the
 // expression line. Each key group either does nothing or starts over.
-constexpr rule_case failure_key_cases[] = {
+constexpr sequence_case failure_key_cases[] = {
     {"operators_do_nothing", "2 + 0 log + - * / ^ yroot mod", log_message, " 2 +"},
     {"closing_parenthesis_does_nothing", "( 2 + 0 log )", log_message, "( 2 +"},
     {"equals_does_nothing", "2 + 0 log = =", log_message, " 2 +"},
@@ -141,10 +76,10 @@ constexpr rule_case failure_key_cases[] = {
     {"clear_turns_fe_off_as_always", "fe 0 log c 4 +", "4", " 4 +"},
 };
 
-INSTANTIATE_TEST_SUITE_P(failure_keys, key_rules, testing::ValuesIn(failure_key_cases), row_name);
+INSTANTIATE_TEST_SUITE_P(failure_keys, key_sequence, testing::ValuesIn(failure_key_cases), row_name);
 
 // A digit, the point, pi or "(" next to a group, a call or a number means multiplying.
-constexpr rule_case multiplication_cases[] = {
+constexpr sequence_case multiplication_cases[] = {
     {"digit_after_a_group_writes_the_times", "( 2 + 3 ) 4", "4", "( 2 +3) *"},
     {"digit_after_a_group", "( 2 + 3 ) 4 =", "20", ""},
     {"point_after_a_group", "( 2 + 3 ) . 5 =", "2.5", ""},
@@ -162,11 +97,11 @@ constexpr rule_case multiplication_cases[] = {
     {"digit_after_a_wrapped_group", "( 2 + 7 ) sqrt 4 =", "36", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(multiplication, key_rules, testing::ValuesIn(multiplication_cases), row_name);
+INSTANTIATE_TEST_SUITE_P(multiplication, key_sequence, testing::ValuesIn(multiplication_cases), row_name);
 
 // A function key or pi right after an operator key works on the entry as after a
 // typed number; ")" closes what already stands in the expression.
-constexpr rule_case operator_and_parenthesis_cases[] = {
+constexpr sequence_case operator_and_parenthesis_cases[] = {
     {"function_after_an_operator_appends_its_call", "3 + 4 = + sin", "0.121869343405147481", "7 + sin(7)"},
     {"function_after_an_operator", "3 + 4 = + sin =", "7.12186934340514748", ""},
     {"function_on_an_intermediate_value", "2 * 3 + sqr", "36", " 2 * 3 + sqr(6)"},
@@ -180,11 +115,11 @@ constexpr rule_case operator_and_parenthesis_cases[] = {
     {"keys_that_do_nothing_keep_the_call", "2 + 9 sqrt ) exp bs inv inv =", "5", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(operator_and_parenthesis, key_rules, testing::ValuesIn(operator_and_parenthesis_cases),
+INSTANTIATE_TEST_SUITE_P(operator_and_parenthesis, key_sequence, testing::ValuesIn(operator_and_parenthesis_cases),
                          row_name);
 
 // ± negates what the entry stands for.
-constexpr rule_case sign_cases[] = {
+constexpr sequence_case sign_cases[] = {
     {"sign_of_a_result_negates_the_value", "2 ^ 100 = neg", "-1.2676506002282294e+30", ""},
     {"sign_of_a_scientific_result", "fe 2 ^ 100 = neg", "-1.2676506002282294e+030", ""},
     {"sign_after_a_call_wraps_it", "2 + 9 sqrt neg", "-3", " 2 + (-sqrt(9))"},
@@ -210,10 +145,10 @@ constexpr rule_case sign_cases[] = {
     {"negated_intermediate_value_is_the_next_operand", "2 * 3 + neg =", "0", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(sign, key_rules, testing::ValuesIn(sign_cases), row_name);
+INSTANTIATE_TEST_SUITE_P(sign, key_sequence, testing::ValuesIn(sign_cases), row_name);
 
 // A computed value keeps its 80-bit value behind the rounded text.
-constexpr rule_case value_cases[] = {
+constexpr sequence_case value_cases[] = {
     // Fixed form shows values within 1e-11 of a whole number as that number.
     {"small_result_shows_as_zero", "6.626 exp 34 neg * 2 =", "0", ""},
     {"fe_shows_the_small_result", "6.626 exp 34 neg * 2 = fe", "1.3252e-033", ""},
@@ -226,11 +161,11 @@ constexpr rule_case value_cases[] = {
     {"third_goes_in_exactly", "1 / 3 = +", "0.333333333333333333", "0.33333333333333333334 +"},
 };
 
-INSTANTIATE_TEST_SUITE_P(value, key_rules, testing::ValuesIn(value_cases), row_name);
+INSTANTIATE_TEST_SUITE_P(value, key_sequence, testing::ValuesIn(value_cases), row_name);
 
 // Division and 1/x fail only for a divisor that is zero; the repeated "=" works on
 // the entry.
-constexpr rule_case divisor_and_repeat_cases[] = {
+constexpr sequence_case divisor_and_repeat_cases[] = {
     {"tiny_divisor_divides", "1 / 1 exp 20 neg =", "1E20", ""},
     {"reciprocal_of_a_tiny_value", "6.626 exp 34 neg 1/x", "1.50920615756112285e+33", ""},
     {"zero_divisor_still_fails", "5 / 0 =", division_message, " 5 /"},
@@ -251,79 +186,83 @@ constexpr rule_case divisor_and_repeat_cases[] = {
     {"point_is_ignored_in_an_exponent", "1 exp 5 . 5", "1e+55", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(divisor_and_repeat, key_rules, testing::ValuesIn(divisor_and_repeat_cases), row_name);
+INSTANTIATE_TEST_SUITE_P(divisor_and_repeat, key_sequence, testing::ValuesIn(divisor_and_repeat_cases), row_name);
 
 TEST(failure_state, starts_with_the_failing_key_and_ends_by_starting_over)
 {
-    rules_driver driver;
-    driver.press("2 + 0 log");
-    EXPECT_TRUE(driver.calc.keypad.in_failure());
-    driver.press("+ =");
-    EXPECT_TRUE(driver.calc.keypad.in_failure()) << "keys that do nothing leave it";
-    driver.press("3");
-    EXPECT_FALSE(driver.calc.keypad.in_failure());
-    EXPECT_EQ(driver.calc.keypad.open_parens(), 0);
-    EXPECT_EQ(driver.calc.keypad.expr_backup(), "");
-    EXPECT_EQ(driver.calc.engine.last_operator, ' ');
+    calculator_driver driver;
+    ASSERT_TRUE(driver.press("2 + 0 log"));
+    EXPECT_TRUE(driver.keypad().in_failure());
+    ASSERT_TRUE(driver.press("+ ="));
+    EXPECT_TRUE(driver.keypad().in_failure()) << "keys that do nothing leave it";
+    ASSERT_TRUE(driver.press("3"));
+    EXPECT_FALSE(driver.keypad().in_failure());
+    EXPECT_EQ(driver.keypad().open_parens(), 0);
+    EXPECT_EQ(driver.keypad().expr_backup(), "");
+    EXPECT_EQ(driver.engine.last_operator, ' ');
 }
 
 TEST(failure_state, an_equals_that_fails_or_overflows_writes_no_clipboard)
 {
     for (const std::string_view keys : {"1 / 0 =", "10 ^ 5000 =", "fe 10 ^ 5000 ="}) {
-        rules_driver driver;
-        driver.calc.display.clipboard = "before";
-        driver.press(keys);
-        EXPECT_TRUE(driver.calc.keypad.in_failure()) << keys;
-        EXPECT_EQ(driver.calc.display.clipboard, "before") << keys;
-        driver.press("neg");
-        EXPECT_EQ(driver.calc.display.clipboard, "before") << keys;
+        calculator_driver driver;
+        driver.display.clipboard = "before";
+        ASSERT_TRUE(driver.press(keys));
+        EXPECT_TRUE(driver.keypad().in_failure()) << keys;
+        EXPECT_EQ(driver.display.clipboard, "before") << keys;
+        ASSERT_TRUE(driver.press("neg"));
+        EXPECT_EQ(driver.display.clipboard, "before") << keys;
     }
 }
 
 TEST(failure_state, memory_keys_leave_the_register_and_show_no_box)
 {
-    rules_driver driver;
-    driver.press("5 ms c 0 log");
-    ASSERT_TRUE(driver.calc.keypad.in_failure());
-    EXPECT_FALSE(driver.calc.keypad.ms_key(driver.memory));
-    EXPECT_FALSE(driver.calc.keypad.m_plus_key(driver.memory));
-    EXPECT_FALSE(driver.calc.keypad.m_minus_key(driver.memory));
-    EXPECT_EQ(driver.memory.value(), 5.0L);
-    EXPECT_TRUE(driver.calc.display.boxes.empty());
-    driver.press("mc");
-    EXPECT_FALSE(driver.memory.marked()) << "MC works as usual";
-    EXPECT_TRUE(driver.calc.keypad.in_failure());
+    calculator_driver driver;
+    ASSERT_TRUE(driver.press("5 ms c 0 log"));
+    ASSERT_TRUE(driver.keypad().in_failure());
+    // The calculator shows the marks after every memory key that acted on the register:
+    // marks that stay unshown say the key was ignored.
+    driver.display.mark.reset();
+    for (const std::string_view key : {"ms", "m+", "m-"}) {
+        ASSERT_TRUE(driver.press(key));
+        EXPECT_FALSE(driver.display.mark.has_value()) << key << " acted in the failure state";
+    }
+    EXPECT_EQ(driver.calc.memory().value(), 5.0L);
+    EXPECT_TRUE(driver.display.boxes.empty());
+    ASSERT_TRUE(driver.press("mc"));
+    EXPECT_FALSE(driver.calc.memory().marked()) << "MC works as usual";
+    EXPECT_TRUE(driver.keypad().in_failure());
 }
 
 TEST(failure_state, fe_and_inv_switch_without_touching_the_message)
 {
-    rules_driver driver;
-    driver.press("0 log fe inv");
-    EXPECT_TRUE(driver.calc.keypad.fe_mode());
-    EXPECT_TRUE(driver.calc.display.fe_on);
-    EXPECT_TRUE(driver.calc.keypad.inv_mode());
-    EXPECT_EQ(driver.entry(), log_message);
-    EXPECT_TRUE(driver.calc.display.boxes.empty()) << "no conversion box for a failure text";
-    driver.press("sin");
-    EXPECT_TRUE(driver.calc.keypad.inv_mode()) << "a function key that does nothing leaves Inv on";
+    calculator_driver driver;
+    ASSERT_TRUE(driver.press("0 log fe inv"));
+    EXPECT_TRUE(driver.keypad().fe_mode());
+    EXPECT_TRUE(driver.display.fe_on);
+    EXPECT_TRUE(driver.keypad().inv_mode());
+    EXPECT_EQ(driver.display.input, log_message);
+    EXPECT_TRUE(driver.display.boxes.empty()) << "no conversion box for a failure text";
+    ASSERT_TRUE(driver.press("sin"));
+    EXPECT_TRUE(driver.keypad().inv_mode()) << "a function key that does nothing leaves Inv on";
 }
 
 TEST(computed_values, keep_their_value_behind_the_rounded_text)
 {
-    rules_driver driver;
-    driver.press("6.626 exp 34 neg * 2 =");
-    ASSERT_TRUE(driver.calc.keypad.entry_value().has_value());
-    EXPECT_EQ(*driver.calc.keypad.entry_value(), 6.626e-34L * 2);
-    EXPECT_EQ(driver.calc.keypad.last_result(), 6.626e-34L * 2);
-    EXPECT_EQ(driver.calc.display.clipboard, "0") << "the clipboard has the text shown";
-    driver.press("ms");
-    EXPECT_EQ(driver.memory.value(), 6.626e-34L * 2) << "MS stores the value, not the text 0";
-    driver.press("7");
-    EXPECT_FALSE(driver.calc.keypad.entry_value().has_value()) << "a typed entry is used as typed";
+    calculator_driver driver;
+    ASSERT_TRUE(driver.press("6.626 exp 34 neg * 2 ="));
+    ASSERT_TRUE(driver.keypad().entry_value().has_value());
+    EXPECT_EQ(*driver.keypad().entry_value(), 6.626e-34L * 2);
+    EXPECT_EQ(driver.keypad().last_result(), 6.626e-34L * 2);
+    EXPECT_EQ(driver.display.clipboard, "0") << "the clipboard has the text shown";
+    ASSERT_TRUE(driver.press("ms"));
+    EXPECT_EQ(driver.calc.memory().value(), 6.626e-34L * 2) << "MS stores the value, not the text 0";
+    ASSERT_TRUE(driver.press("7"));
+    EXPECT_FALSE(driver.keypad().entry_value().has_value()) << "a typed entry is used as typed";
 }
 
-// The calculator with both panels (calculator_driver), for the memory marks, which it
-// sets.
+// The memory marks, which the calculator shows after every memory key of either panel
+// that acted.
 struct mark_case {
     std::string_view name;
     std::string_view keys;
@@ -333,13 +272,13 @@ struct mark_case {
 constexpr mark_case mark_cases[] = {
     // M- that leaves the register below the near-zero bound shows blank marks, also
     // on a register that was never marked.
-    {"minus_of_a_point_from_start_up", "bt_dot bt_m_dec", " "},
+    {"minus_of_a_point_from_start_up", ". m-", " "},
     {"minus_of_a_point_on_the_statistics_panel", "bt_tj bt_dot_tj bt_m_minus_sta", " "},
-    {"minus_of_a_tiny_number", "bt_1 bt_exp bt_2 bt_0 bt_negtive bt_m_dec", " "},
-    {"plain_zero_leaves_the_empty_mark", "bt_m_dec bt_ms", ""},
-    {"memory_keys_in_the_failure_state_leave_the_mark", "bt_0 bt_log bt_ms bt_m_inc bt_m_dec", ""},
-    {"clear_memory_in_the_failure_state_shows_the_blank", "bt_0 bt_log bt_mc", " "},
-    {"store_of_a_value_shown_as_zero_marks", "bt_1 bt_exp bt_2 bt_0 bt_negtive bt_plus bt_ms", "M"},
+    {"minus_of_a_tiny_number", "1 exp 20 neg m-", " "},
+    {"plain_zero_leaves_the_empty_mark", "m- ms", ""},
+    {"memory_keys_in_the_failure_state_leave_the_mark", "0 log ms m+ m-", ""},
+    {"clear_memory_in_the_failure_state_shows_the_blank", "0 log mc", " "},
+    {"store_of_a_value_shown_as_zero_marks", "1 exp 20 neg + ms", "M"},
 };
 
 void PrintTo(const mark_case& row, std::ostream* os)
@@ -359,16 +298,15 @@ TEST_P(memory_marks, follow_every_memory_key_that_acted)
     EXPECT_TRUE(driver.display.boxes.empty()) << row.keys;
 }
 
-INSTANTIATE_TEST_SUITE_P(rules, memory_marks, testing::ValuesIn(mark_cases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(rules, memory_marks, testing::ValuesIn(mark_cases), row_name);
 
 TEST(failure_state, survives_a_visit_to_the_statistics_panel)
 {
     calculator_driver driver;
-    ASSERT_TRUE(driver.press("bt_2 bt_plus bt_0 bt_log bt_tj bt_tj_5 bt_tj_add bt_tj_cal bt_plus bt_eq"));
+    ASSERT_TRUE(driver.press("2 + 0 log bt_tj bt_tj_5 bt_tj_add bt_tj_cal + ="));
     EXPECT_EQ(driver.display.input, log_message);
     EXPECT_EQ(driver.display.expr, " 2 +");
-    EXPECT_TRUE(driver.calc.keypad().in_failure());
+    EXPECT_TRUE(driver.keypad().in_failure());
 }
 
 }  // namespace

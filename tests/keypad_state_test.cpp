@@ -2,10 +2,12 @@
 // entry stands for a result, the expression backup and the engine's last operation.
 // What the two lines show is checked through the real window in the window tests.
 
-#include "keypad_driver.h"
+#include "calculator_driver.h"
+#include "test_tables.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string_view>
 
 namespace {
@@ -44,132 +46,143 @@ class keypad_state : public ::testing::TestWithParam<state_case> {};
 TEST_P(keypad_state, entry_state_and_result_flag_follow_the_keys)
 {
     const state_case& row = GetParam();
-    keypad_driver calc;
-    calc.press(row.keys);
-    EXPECT_EQ(static_cast<int>(calc.keypad.input_state()), static_cast<int>(row.state)) << row.keys;
-    EXPECT_EQ(calc.keypad.entry_is_result(), row.entry_is_result) << row.keys;
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press(row.keys));
+    EXPECT_EQ(static_cast<int>(calc.keypad().input_state()), static_cast<int>(row.state)) << row.keys;
+    EXPECT_EQ(calc.keypad().entry_is_result(), row.entry_is_result) << row.keys;
 }
 
-INSTANTIATE_TEST_SUITE_P(sequences, keypad_state, ::testing::ValuesIn(state_cases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(sequences, keypad_state, ::testing::ValuesIn(state_cases), row_name);
 
 TEST(keypad_memory_of_operations, equals_records_the_result_and_the_engine_operation)
 {
-    keypad_driver calc;
-    calc.press("12 + 3 * 2 =");
-    EXPECT_EQ(calc.keypad.last_result(), 18.0L);
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press("12 + 3 * 2 ="));
+    EXPECT_EQ(calc.keypad().last_result(), 18.0L);
     EXPECT_EQ(calc.engine.last_operator, '+');
     EXPECT_EQ(calc.engine.last_operand, 6.0L);
-    EXPECT_EQ(calc.keypad.last_op(), '=');
-    calc.press("=");
+    EXPECT_EQ(calc.keypad().last_op(), '=');
+    ASSERT_TRUE(calc.press("="));
     EXPECT_EQ(calc.display.input, "24");
-    EXPECT_EQ(calc.keypad.last_result(), 24.0L);
-    calc.press("c");
+    EXPECT_EQ(calc.keypad().last_result(), 24.0L);
+    ASSERT_TRUE(calc.press("c"));
     EXPECT_EQ(calc.engine.last_operator, ' ');
     EXPECT_EQ(calc.engine.last_operand, 0.0L);
-    EXPECT_EQ(calc.keypad.last_result(), 0.0L);
-    calc.press("=");
+    EXPECT_EQ(calc.keypad().last_result(), 0.0L);
+    ASSERT_TRUE(calc.press("="));
     EXPECT_EQ(calc.display.input, "0") << "a repeat after C has nothing to repeat";
 }
 
 TEST(keypad_memory_of_operations, repeated_division_by_zero_shows_the_box_and_changes_nothing)
 {
-    keypad_driver calc;
+    calculator_driver calc;
     // No key sequence leaves a division by zero to repeat: the evaluation that divided
     // fails, 1/x's own evaluation is never repeated, and the failure ends only by
     // starting over, which forgets the operation. The engine's record is set by hand.
-    calc.press("3 + 4 =");
+    ASSERT_TRUE(calc.press("3 + 4 ="));
     calc.engine.last_operator = '/';
     calc.engine.last_operand = 0;
-    calc.press("=");
+    ASSERT_TRUE(calc.press("="));
     ASSERT_EQ(calc.display.boxes.size(), 1U);
     EXPECT_EQ(calc.display.boxes[0].text, "除数不能为零...");
     EXPECT_EQ(calc.display.boxes[0].caption, "计算失败");
     EXPECT_EQ(calc.display.input, "7");
-    EXPECT_EQ(calc.keypad.last_result(), 7.0L);
-    EXPECT_FALSE(calc.keypad.in_failure()) << "the box is the whole failure";
+    EXPECT_EQ(calc.keypad().last_result(), 7.0L);
+    EXPECT_FALSE(calc.keypad().in_failure()) << "the box is the whole failure";
 }
 
 TEST(keypad_expression_backup, a_digit_after_a_chain_of_functions_removes_the_whole_chain)
 {
-    keypad_driver calc;
-    calc.press("2 + 9 sqrt sqrt sqrt");
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press("2 + 9 sqrt sqrt sqrt"));
     EXPECT_EQ(calc.display.expr, " 2 + sqrt(sqrt(sqrt(9)))");
-    EXPECT_EQ(calc.keypad.expr_backup(), " 2 +");
-    EXPECT_EQ(calc.keypad.record(), entry_record::appended_call);
-    calc.press("4");
+    EXPECT_EQ(calc.keypad().expr_backup(), " 2 +");
+    EXPECT_EQ(calc.keypad().record(), entry_record::appended_call);
+    ASSERT_TRUE(calc.press("4"));
     EXPECT_EQ(calc.display.expr, " 2 +");
-    calc.press("=");
+    ASSERT_TRUE(calc.press("="));
     EXPECT_EQ(calc.display.input, "6");
 }
 
 TEST(keypad_expression_backup, a_chain_starting_on_an_exponent_entry_stays_one_call)
 {
-    keypad_driver calc;
-    calc.press("2 + 1 exp 3 log");
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press("2 + 1 exp 3 log"));
     EXPECT_EQ(calc.display.expr, " 2 + log(1e+3)");
     EXPECT_EQ(calc.display.input, "3");
-    calc.press("sqr");
+    ASSERT_TRUE(calc.press("sqr"));
     EXPECT_EQ(calc.display.input, "9");
     EXPECT_EQ(calc.display.expr, " 2 + sqr(log(1e+3))");
-    calc.press("=");
+    ASSERT_TRUE(calc.press("="));
     EXPECT_EQ(calc.display.input, "11");
 }
 
-TEST(keypad_failures, a_failed_intermediate_value_shows_what_failed_until_a_new_number)
+// An operator whose intermediate value fails stops there: the entry shows what failed,
+// the expression keeps the failed part, the failure state holds, and a digit starts a
+// new calculation.
+struct failed_operand_case {
+    std::string_view name;
+    std::string_view keys;
+    std::string_view entry;
+    std::string_view expression;
+    std::string_view after_three_equals;  // the entry after "3 ="
+};
+
+constexpr failed_operand_case failed_operand_cases[] = {
+    {"division_by_zero", "5 / 0 +", "除数不能为零...", " 5 / 0", "3"},
+    {"overflow_in_scientific_form", "fe 10 ^ 5000 +", "数据溢出...", " 10 ^ 5000", "3e+000"},
+    {"overflow_in_fixed_form", "10 ^ 5000 +", "数据溢出...", " 10 ^ 5000", "3"},
+};
+
+void PrintTo(const failed_operand_case& row, std::ostream* os)
 {
-    keypad_driver calc;
-    calc.press("5 / 0 +");
-    EXPECT_EQ(calc.display.input, "除数不能为零...");
-    EXPECT_EQ(calc.display.expr, " 5 / 0");
-    EXPECT_TRUE(calc.keypad.in_failure());
-    calc.press("3 =");
-    EXPECT_EQ(calc.display.input, "3") << "the digit started a new calculation";
+    *os << row.name << " [" << row.keys << "]";
 }
 
-TEST(keypad_failures, an_overflowing_intermediate_value_in_scientific_form_stops_the_key)
+class failed_operand : public testing::TestWithParam<failed_operand_case> {};
+
+TEST_P(failed_operand, shows_what_failed_until_a_new_number)
 {
-    keypad_driver calc;
-    calc.press("fe 10 ^ 5000 +");
-    EXPECT_EQ(calc.display.input, "数据溢出...");
-    EXPECT_EQ(calc.display.expr, " 10 ^ 5000");
-    EXPECT_TRUE(calc.keypad.in_failure());
-    calc.press("3 =");
-    EXPECT_EQ(calc.display.input, "3e+000");
+    const failed_operand_case& row = GetParam();
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press(row.keys));
+    EXPECT_EQ(calc.display.input, row.entry);
+    EXPECT_EQ(calc.display.expr, row.expression);
+    EXPECT_TRUE(calc.keypad().in_failure());
+    ASSERT_TRUE(calc.press("3 ="));
+    EXPECT_EQ(calc.display.input, row.after_three_equals) << "the digit started a new calculation";
 }
 
-TEST(keypad_failures, an_overflowing_intermediate_value_in_fixed_form_stops_the_key_too)
-{
-    keypad_driver calc;
-    calc.press("10 ^ 5000 +");
-    EXPECT_EQ(calc.display.input, "数据溢出...");
-    EXPECT_EQ(calc.display.expr, " 10 ^ 5000");
-    EXPECT_TRUE(calc.keypad.in_failure());
-}
+INSTANTIATE_TEST_SUITE_P(keypad_failures, failed_operand, testing::ValuesIn(failed_operand_cases), row_name);
 
-TEST(keypad_failures, fe_on_an_unreadable_entry_throws_after_switching)
+// F-E switches first and then reads the entry: the conversion error of a lone "-"
+// reaches the error box only after the switch.
+TEST(keypad_failures, fe_on_an_unreadable_entry_shows_the_box_after_switching)
 {
-    keypad_driver calc;
-    calc.press("5 neg bs");  // a lone "-"
-    EXPECT_THROW(calc.keypad.fe_key(), cad_cal::conversion_error);
-    EXPECT_TRUE(calc.keypad.fe_mode());
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press("5 neg bs"));  // a lone "-"
+    ASSERT_TRUE(calc.press("fe"));
+    ASSERT_EQ(calc.display.boxes.size(), 1U);
+    EXPECT_EQ(calc.display.boxes[0].text, "'-' is not a valid floating point value.");
+    EXPECT_EQ(calc.display.boxes[0].caption, calculator_title);
+    EXPECT_TRUE(calc.keypad().fe_mode());
     EXPECT_TRUE(calc.display.fe_on);
     EXPECT_EQ(calc.display.input, "-");
 }
 
 TEST(keypad_entry, backspace_leaves_a_failure_text_whole)
 {
-    keypad_driver calc;
-    calc.press("0 log bs bs");
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press("0 log bs bs"));
     EXPECT_EQ(calc.display.input, "无效输入...");
-    calc.press("7 bs");
+    ASSERT_TRUE(calc.press("7 bs"));
     EXPECT_EQ(calc.display.input, "0") << "the digit started over; backspace works on it";
 }
 
 TEST(keypad_entry, reciprocal_of_a_negative_entry_is_negative)
 {
-    keypad_driver calc;
-    calc.press("5 neg 1/x");
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press("5 neg 1/x"));
     EXPECT_EQ(calc.display.input, "-0.2");
 }
 

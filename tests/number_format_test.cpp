@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "number_format.h"
+#include "test_tables.h"
 
 #include <array>
 #include <charconv>
@@ -37,11 +38,6 @@ void PrintTo(const format_case& row, std::ostream* os)
     std::array<char, 64> buffer{};
     const auto converted = std::to_chars(buffer.data(), buffer.data() + buffer.size(), row.value);
     *os << row.name << " (value " << std::string_view(buffer.data(), converted.ptr - buffer.data()) << ")";
-}
-
-std::string row_name(const testing::TestParamInfo<format_case>& info)
-{
-    return std::string(info.param.name);
 }
 
 // Fixed form: F-E off.

@@ -5,6 +5,7 @@
 #include "calculator_driver.h"
 #include "number_text.h"
 #include "paste_plan.h"
+#include "test_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -69,12 +70,6 @@ void PrintTo(const plan_case& row, std::ostream* os)
     *os << row.name << " [" << row.text << "]";
 }
 
-template <class Row>
-std::string row_name(const testing::TestParamInfo<Row>& info)
-{
-    return std::string(info.param.name);
-}
-
 class calculator_plan : public testing::TestWithParam<plan_case> {};
 
 TEST_P(calculator_plan, presses_the_keys_that_type_the_text)
@@ -111,7 +106,7 @@ const plan_case number_cases[] = {
     {"equals_after_lone_number_is_left_out", "5 =", kind::number, "ce 5"},
 };
 
-INSTANTIATE_TEST_SUITE_P(number, calculator_plan, testing::ValuesIn(number_cases), row_name<plan_case>);
+INSTANTIATE_TEST_SUITE_P(number, calculator_plan, testing::ValuesIn(number_cases), row_name);
 
 const plan_case expression_cases[] = {
     {"sum", "1+2", kind::expression, "ce 1 + 2"},
@@ -141,7 +136,7 @@ const plan_case expression_cases[] = {
     {"group_with_equals", "(5)=", kind::expression, "( 5 ) ="},
 };
 
-INSTANTIATE_TEST_SUITE_P(expression, calculator_plan, testing::ValuesIn(expression_cases), row_name<plan_case>);
+INSTANTIATE_TEST_SUITE_P(expression, calculator_plan, testing::ValuesIn(expression_cases), row_name);
 
 struct refusal_case {
     std::string_view name;
@@ -214,7 +209,7 @@ const refusal_case refusal_cases[] = {
     {"equals_twice", "1+2==", paste_refusal::equals_not_at_end},
 };
 
-INSTANTIATE_TEST_SUITE_P(refused, calculator_refusal, testing::ValuesIn(refusal_cases), row_name<refusal_case>);
+INSTANTIATE_TEST_SUITE_P(refused, calculator_refusal, testing::ValuesIn(refusal_cases), row_name);
 
 TEST(calculator_paste_length, counts_characters_of_the_text_without_surrounding_blanks)
 {
@@ -257,7 +252,7 @@ const reason_case reason_cases[] = {
     {"exponent_limit", "1e99999", "无法粘贴：指数最多 4 位"},
 };
 
-INSTANTIATE_TEST_SUITE_P(reasons, refusal_notice, testing::ValuesIn(reason_cases), row_name<reason_case>);
+INSTANTIATE_TEST_SUITE_P(reasons, refusal_notice, testing::ValuesIn(reason_cases), row_name);
 
 // The planned keys pressed on the real core, after the keys of `before`.
 struct typed_case {
@@ -297,11 +292,11 @@ const typed_case typed_cases[] = {
     {"negative_zero", "", "-0", "0", ""},
     {"exponent_leading_zeros", "", "1e-0012", "1e-12", ""},
     // CE first: the pasted number replaces the one being typed, in either part.
-    {"replaces_number_being_typed", "bt_1 bt_2", "5", "5", ""},
-    {"replaces_exponent_being_typed", "bt_1 bt_exp bt_3", ".5", "0.5", ""},
-    {"operand_after_operator", "bt_7 bt_plus", "-3", "-3", " 7 +"},
+    {"replaces_number_being_typed", "12", "5", "5", ""},
+    {"replaces_exponent_being_typed", "1 exp 3", ".5", "0.5", ""},
+    {"operand_after_operator", "7 +", "-3", "-3", " 7 +"},
     // The "=" of a lone number is left out: here it would have added 3 once more.
-    {"number_with_equals_after_result", "bt_2 bt_plus bt_3 bt_eq", "4=", "4", ""},
+    {"number_with_equals_after_result", "2 + 3 =", "4=", "4", ""},
     {"expression_waits_for_more", "", "12+3*4", "4", " 12 + 3 *"},
     {"expression_with_equals", "", "12+3*4=", "24", ""},
     {"parentheses", "", "2*(3+4)=", "14", ""},
@@ -311,12 +306,12 @@ const typed_case typed_cases[] = {
     {"unicode_operators", "", "6\u00D7" "2\u00F7" "3\u2212" "1=", "3", ""},
     {"closing_run_at_the_end", "", "(1+(2*3))=", "7", ""},
     {"closing_run_inside", "", "((1+2))*3=", "9", ""},
-    {"expression_continues_the_calculation", "bt_5 bt_multi", "2+3=", "13", ""},
+    {"expression_continues_the_calculation", "5 *", "2+3=", "13", ""},
     // A divisor far below 1e-15 divides: only an exact zero is refused.
     {"tiny_divisor_divides", "", "3/2e-20=", "1.5e+20", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(typed, pasted_on_the_core, testing::ValuesIn(typed_cases), row_name<typed_case>);
+INSTANTIATE_TEST_SUITE_P(typed, pasted_on_the_core, testing::ValuesIn(typed_cases), row_name);
 
 // The usual reading of the generated texts: + - below * /, ^ above them and grouped
 // from the right, a leading sign below ^ (-3^2 is -9), missing ")" closed at the end.
@@ -462,7 +457,7 @@ TEST(pasted_expression, means_on_the_keypad_what_it_usually_means)
 
         calculator_driver calc;
         // Scientific form: the fixed form shows tiny results such as 7^-14 as 0.
-        ASSERT_TRUE(calc.press("bt_f_e"));
+        ASSERT_TRUE(calc.press("fe"));
         for (const keypad_key& key : paste.keys) calc.calc.press(key);
         if (!text.ends_with('=')) calc.calc.press(plain_key(key_action::bt_eqClick));
         const std::optional<cad_cal::extended> shown = cad_cal::parse_number_text(

@@ -4,6 +4,7 @@
 
 #include "calculator_driver.h"
 #include "paste_plan.h"
+#include "test_tables.h"
 #include "text_util.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,6 @@
 #include <vector>
 
 namespace {
-
-template <class Row>
-std::string row_name(const testing::TestParamInfo<Row>& info)
-{
-    return std::string(info.param.name);
-}
 
 std::string joined(const std::vector<std::string>& numbers)
 {
@@ -67,7 +62,7 @@ const statistics_case statistics_cases[] = {
     {"empty_text", "", "", 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(parts, statistics_plan, testing::ValuesIn(statistics_cases), row_name<statistics_case>);
+INSTANTIATE_TEST_SUITE_P(parts, statistics_plan, testing::ValuesIn(statistics_cases), row_name);
 
 // Each number is what the statistics keys leave in the list when the user types it:
 // digits and point in order, ± after them (± does nothing on "0"), then Add.
@@ -139,6 +134,6 @@ const notice_case notice_cases[] = {
     {"cut_short", 100000, 1, true, "已添加 100000 个数，跳过 1 项，每次最多 100000 个"},
 };
 
-INSTANTIATE_TEST_SUITE_P(notices, statistics_notice, testing::ValuesIn(notice_cases), row_name<notice_case>);
+INSTANTIATE_TEST_SUITE_P(notices, statistics_notice, testing::ValuesIn(notice_cases), row_name);
 
 }  // namespace

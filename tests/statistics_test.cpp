@@ -2,6 +2,7 @@
 // entry rules and the data list.
 
 #include "stats_keypad.h"
+#include "test_tables.h"
 
 #include "exact_sums.h"
 
@@ -57,8 +58,7 @@ TEST_P(statistic_texts, follow_the_15_digit_general_form)
     EXPECT_EQ(statistic_text(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(values, statistic_texts, ::testing::ValuesIn(text_cases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(values, statistic_texts, ::testing::ValuesIn(text_cases), row_name);
 
 // The six texts of a list, in the order of the statistic enumeration; an empty text
 // where the list is too short for the statistic. Every expected text was computed
@@ -167,8 +167,7 @@ TEST_P(statistics_of_lists, are_the_exact_values_rounded_once_to_15_digits)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(lists, statistics_of_lists, ::testing::ValuesIn(list_cases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(lists, statistics_of_lists, ::testing::ValuesIn(list_cases), row_name);
 
 TEST(statistics_of_an_empty_list, are_not_there)
 {
