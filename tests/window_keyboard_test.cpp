@@ -3,7 +3,12 @@
 
 #include "window_test_support.h"
 
+#include "key_table.h"
+#include "qt_text.h"
+#include "stats_key_table.h"
+
 #include <QApplication>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -11,6 +16,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace window_test {
 namespace {
@@ -176,6 +182,32 @@ TEST_F(calculator_window, each_panel_reads_keys_by_its_own_table_after_switching
     type(window, "2+2\r");
     EXPECT_EQ(entry_line(window), "4");
     EXPECT_EQ(label_text(window, "lb_sta"), "计数=1");
+}
+
+}  // namespace
+}  // namespace window_test
+
+namespace window_test {
+namespace {
+
+// The core compares a key's chord text with the tables' shortcuts as plain text: each
+// must be written exactly as Qt writes the key it names, or the key would never match.
+TEST(keyboard_chords, the_tables_write_each_shortcut_as_qt_writes_its_key)
+{
+    std::vector<std::string_view> chords;
+    for (const key_row& row : calculator_keys()) chords.push_back(row.shortcut);
+    for (const key_row& row : statistics_keys()) chords.push_back(row.shortcut);
+    // The window's own keys that the core knows by name.
+    for (const std::string_view chord : {"Ctrl+S", "Ctrl+Q", "Menu", "Shift+F10", "Ctrl+C", "Ctrl+Ins", "Copy",
+                                         "Ctrl+V", "Shift+Ins", "Paste", "Return", "Enter", "Del"}) {
+        chords.push_back(chord);
+    }
+    for (const std::string_view chord : chords) {
+        if (chord.empty()) continue;
+        const QKeySequence sequence = QKeySequence::fromString(to_qstring(chord), QKeySequence::PortableText);
+        ASSERT_EQ(sequence.count(), 1) << chord;
+        EXPECT_EQ(sequence.toString(QKeySequence::PortableText).toStdString(), chord);
+    }
 }
 
 }  // namespace
