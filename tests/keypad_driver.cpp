@@ -29,7 +29,6 @@ constexpr std::array<std::string_view, 7> plain_function_keys = {"sqrt", "log", 
 
 keypad_driver::keypad_driver() : keypad(engine, display)
 {
-    engine.set_message_handler([this](const std::string& message) { keypad.show_message(message); });
     keypad.c_key();  // start-up runs the clear key once
 }
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -264,7 +265,7 @@ TEST(failure_state, starts_with_the_failing_key_and_ends_by_starting_over)
     EXPECT_FALSE(driver.calc.keypad.in_failure());
     EXPECT_EQ(driver.calc.keypad.open_parens(), 0);
     EXPECT_EQ(driver.calc.keypad.expr_backup(), "");
-    EXPECT_EQ(driver.calc.engine.last_operator, ' ');
+    EXPECT_EQ(driver.calc.keypad.repeated_operation(), std::nullopt);
 }
 
 TEST(failure_state, an_equals_that_fails_or_overflows_writes_no_clipboard)

@@ -6,9 +6,8 @@
 #include <string>
 
 calculator::calculator(cad_cal::Engine& engine, calculator_display& display)
-    : engine_(engine), display_(display), keypad_(engine, display), stats_keypad_(display)
+    : display_(display), keypad_(engine, display), stats_keypad_(display)
 {
-    engine_.set_message_handler([this](const std::string& text) { keypad_.show_message(text); });
     // The start-up's reset: C, fixed form, degrees, Inv off, the calculator in front.
     keypad_.c_key();
     if (keypad_.fe_mode()) keypad_.fe_key();
@@ -20,12 +19,6 @@ calculator::calculator(cad_cal::Engine& engine, calculator_display& display)
     display_.show_entry(stats_keypad_.entry());
     display_.show_count(stats_start_count);
     bring_to_front(panel::calculator);
-}
-
-calculator::~calculator()
-{
-    // The engine outlives the calculator; its messages must not reach a dead one.
-    engine_.set_message_handler(nullptr);
 }
 
 void calculator::press(const keypad_key& key)
