@@ -1,8 +1,7 @@
 #pragma once
 // The calculator without a window: both panels' keypads, the memory register they
-// share and the panel in front. Every key of either panel,
-// clicked or typed, arrives at press(); everything it changes goes out through one
-// calculator_display. The history of results and copying live here too.
+// share and the panel in front. Every key of either panel, clicked or typed, arrives
+// at press(); everything it changes goes out through one calculator_display. The history of results and copying live here too.
 //
 //   press(keypad_key) -> calc_keypad  (calculator panel; its texts go to the engine)
 //                     -> stats_keypad (statistics panel)
@@ -10,6 +9,9 @@
 //   cad_cal::Engine::evaluate -> its outcome, read by calc_keypad -> the entry line
 //   cad_cal::conversion_error from a key -> the display's error box, titled with the
 //                                          panel in front
+//
+// Files: calculator.cpp start-up, history, copy and paste; calculator_keys.cpp which
+// panel's keypad, or the memory register, each key reaches.
 
 #include "cad_cal.h"
 #include "calc_keypad.h"
