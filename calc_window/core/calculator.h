@@ -1,7 +1,8 @@
 #pragma once
 // The calculator without a window: both panels' keypads, the memory register they
 // share and the panel in front. Every key of either panel, clicked or typed, arrives
-// at press(); everything it changes goes out through one calculator_display. The history of results and copying live here too.
+// at press(); everything it changes goes out through one calculator_display. The
+// history of results and copying live here too.
 //
 //   press(keypad_key) -> calc_keypad  (calculator panel; its texts go to the engine)
 //                     -> stats_keypad (statistics panel)
