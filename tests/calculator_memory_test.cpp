@@ -60,6 +60,7 @@ const memory_case calculator_cases[] = {
     {"plus_memory_keeps_the_typed_operand", "bt_5 bt_m_inc bt_plus bt_3 bt_eq", "8", "0", "M"},
     {"store_keeps_the_typed_operand", "bt_5 bt_ms bt_multi bt_3 bt_eq", "15", "0", "M"},
     {"clear_memory_keeps_the_typed_operand", "bt_5 bt_ms bt_mc bt_plus bt_3 bt_eq", "8", "0", " "},
+    {"clear_of_an_empty_register_keeps_the_typed_operand", "bt_7 bt_mc bt_plus bt_1 bt_eq", "8", "0", " "},
     {"recalled_value_is_an_operand", "bt_4 bt_ms bt_c bt_2 bt_multi bt_mr bt_plus bt_1 bt_eq", "9", "0", "M"},
     {"digit_after_recall_starts_new_entry", "bt_4 bt_ms bt_c bt_mr bt_2", "2", "0", "M"},
     // MS after a function key keeps its record: the next digit replaces the call.
@@ -69,6 +70,7 @@ const memory_case calculator_cases[] = {
     {"plus_and_minus_accumulate", "bt_5 bt_ms bt_3 bt_m_inc bt_1 bt_m_dec bt_c bt_mr", "7", "0", "M"},
     // The zero guard: a plain "0" does nothing at all, not even to the marks.
     {"store_of_plain_zero_does_nothing", "bt_ms bt_m_inc bt_m_dec", "0", "0", untouched},
+    {"store_of_a_typed_zero_does_nothing", "bt_0 bt_ms bt_mr", "0", "0", untouched},
     {"store_of_plain_zero_keeps_the_stored_value", "bt_5 bt_ms bt_c bt_ms bt_mr", "5", "0", "M"},
     {"recall_of_an_empty_register_does_nothing", "bt_7 bt_mr", "7", "0", untouched},
     {"subtracting_the_stored_value_clears_the_marks", "bt_5 bt_ms bt_m_dec bt_7 bt_mr", "7", "0", " "},
