@@ -87,7 +87,7 @@ void Tfm_calc_main::build_angle_switches(QWidget* panel)
 
     const QFont font = make_font("新宋体", 12);
     const auto make_switch = [&](const char* name, const char* caption, const window_geometry::box& where) {
-        auto* radio = place(new QRadioButton(QString::fromUtf8(caption), panel), name, where);
+        auto* radio = place(new QRadioButton(to_qstring(caption), panel), name, where);
         radio->setFont(font);
         return radio;
     };
