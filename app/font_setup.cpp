@@ -1,5 +1,7 @@
 #include "font_setup.h"
 
+#include "qt_text.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
@@ -12,11 +14,6 @@
 #endif
 
 namespace {
-
-QString to_qstring(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Registers one carried font; false when the resource is missing or unreadable.
 bool register_carried(const std::string& family)

@@ -9,7 +9,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(CALCULATOR_XCB REQUIRED IMPORTED_TARGET xcb)
 
 # The key tables are compiled in as data: no engine, keypad or window library is
-# linked, so the link fails if the tables ever come to need one of them.
+# linked, so the link fails if the tables ever come to need one of them. (calc_qt_text
+# is a header: the window's text conversion, which the bare window uses too.)
 add_executable(bare_window
     startup_bare_window.cpp
     ${PROJECT_SOURCE_DIR}/calc_window/core/key_table.cpp
@@ -20,7 +21,7 @@ target_include_directories(bare_window PRIVATE
     ${PROJECT_SOURCE_DIR}/calc_window
     ${PROJECT_SOURCE_DIR}/calc_window/core
     $<TARGET_PROPERTY:cad_cal,INTERFACE_INCLUDE_DIRECTORIES>)
-target_link_libraries(bare_window PRIVATE Qt6::Widgets calculator_warnings)
+target_link_libraries(bare_window PRIVATE Qt6::Widgets calc_qt_text calculator_warnings)
 
 add_executable(startup_probe startup_probe.cpp)
 target_link_libraries(startup_probe PRIVATE PkgConfig::CALCULATOR_XCB calculator_warnings)

@@ -89,7 +89,7 @@ void build_calculator_panel(QWidget* window)
     const char* captions[] = {"度", "弧度", "梯度"};
     const geometry::box places[] = {geometry::rb_degree, geometry::rb_radian, geometry::rb_gradient};
     for (int i = 0; i < 3; ++i) {
-        auto* radio = place(new QRadioButton(QString::fromUtf8(captions[i]), pnl), "", places[i]);
+        auto* radio = place(new QRadioButton(to_qstring(captions[i]), pnl), "", places[i]);
         radio->setFont(make_font("新宋体", 12));
         radio->setChecked(i == 0);
     }
@@ -134,7 +134,7 @@ void build_head(QWidget* window)
 
     auto* menu = new QMenu(window);
     for (const char* item : {"显示历史记录", "复制结果", "清除历史记录", "隐藏记事本"}) {
-        menu->addAction(QString::fromUtf8(item));
+        menu->addAction(to_qstring(item));
     }
 }
 

@@ -59,7 +59,7 @@ class Tfm_calc_main : public QWidget, private calculator_display {
     Q_OBJECT
 
 public:
-    // The window uses engine for its whole life and receives its messages.
+    // The window's calculator uses engine for the window's whole life.
     explicit Tfm_calc_main(cad_cal::Engine& engine, QWidget* parent = nullptr);
     ~Tfm_calc_main() override;
 
@@ -82,8 +82,14 @@ public:
     [[nodiscard]] bool calc_mode() const noexcept { return calculator_->calc_mode(); }
 
     // The state behind the controls, read-only: for checks that watch the window from
-    // outside (tests, diagnostics). Keys are the only way to change it.
+    // outside (tests, diagnostics). Keys are the only way to change it, but for the
+    // operation a repeated "=" repeats, which checks of a repeat that no key sequence
+    // can leave must set (calc_keypad::set_repeated_operation).
     [[nodiscard]] const calc_keypad& calculator_state() const noexcept { return calculator_->keypad(); }
+    void set_repeated_operation(cad_cal::operation operation) noexcept
+    {
+        calculator_->set_repeated_operation(operation);
+    }
     [[nodiscard]] const stats_keypad& statistics_state() const noexcept { return calculator_->statistics(); }
     [[nodiscard]] const memory_register& memory() const noexcept { return calculator_->memory(); }
     // The notepad keeps every key while it has the focus.

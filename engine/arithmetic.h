@@ -12,8 +12,8 @@ namespace cad_cal {
 // for any other operator character.
 [[nodiscard]] std::optional<extended> apply_arithmetic(char op, extended left, extended right);
 
-// The engine's start value of last_operator and the blank the keypad's C writes both
-// mean that no operation was recorded.
+// The engine's start value of last_operator, and a blank written over it, both mean
+// that no operation was recorded.
 [[nodiscard]] constexpr bool is_recorded_operator(char op)
 {
     return op != '\0' && op != ' ';

@@ -6,10 +6,13 @@
 //                       evaluated on the spot by a nested evaluation and becomes a number)
 //        -> to_postfix (two precedence levels, every operator left-associative)
 //        -> run_postfix (operand stack) -> value.
-// Failures never throw: engine_error hands one message to the handler and sets
-// engine_failed, and every stage stops at once.
+// Failures never throw: engine_error sets engine_failed, and every stage stops at once.
+// The failure reaches the caller either as a value (evaluate returns an evaluation) or
+// as one message handed to the handler (evaluate_expression, apply_function); both run
+// the same stages.
 
 #include "arithmetic.h"
+#include "evaluation.h"
 #include "messages.h"
 #include "number_text.h"
 #include "numeric.h"
@@ -18,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,8 +70,14 @@ public:
     void set_message_handler(std::function<void(const std::string&)> handler);
 
     // Evaluates text; true with the result in value, or false with engine_failed set
-    // (value is then unspecified).
+    // (value is then unspecified) after handing the message, if any, to the handler.
     bool evaluate_expression(const std::string& text, extended& value);
+
+    // Evaluates text and returns everything it did as a value: the number or the
+    // failure with its message, and the last two-operand operation it applied. The
+    // handler hears nothing of it. The public fields below follow it as they follow
+    // evaluate_expression, so that callers of either see one engine.
+    [[nodiscard]] evaluation evaluate(std::string_view text);
 
     // One of the 26 built-in functions by name (any letter case). On failure reports
     // the message, leaves engine_failed set and returns 0.
@@ -115,6 +125,12 @@ private:
     workspace& workspace_at(int depth);
 
     std::function<void(const std::string&)> message_handler_;
+    // Set while evaluate runs: the failure goes into its result instead.
+    bool handler_muted_ = false;
+    // What the current top-level evaluation reported and applied last; evaluate
+    // returns them.
+    std::optional<engine_report> report_;
+    std::optional<operation> last_operation_;
     // In order of definition and searched from the newest; names are unique ignoring
     // letter case, since a definition of a known name changes its entry.
     std::vector<TVariable> variable_list_;

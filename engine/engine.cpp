@@ -49,6 +49,19 @@ private:
     int& depth_;
 };
 
+// Keeps the message handler silent for as long as it lives, and as it was afterwards.
+class muted_handler {
+public:
+    explicit muted_handler(bool& muted) : muted_(muted), was_muted_(muted) { muted_ = true; }
+    ~muted_handler() { muted_ = was_muted_; }
+    muted_handler(const muted_handler&) = delete;
+    muted_handler& operator=(const muted_handler&) = delete;
+
+private:
+    bool& muted_;
+    bool was_muted_;
+};
+
 }  // namespace
 
 Engine::Engine() = default;
@@ -61,11 +74,12 @@ void Engine::set_message_handler(std::function<void(const std::string&)> handler
 
 void Engine::engine_error(engine_message code, std::string_view detail)
 {
-    if (message_handler_) {
-        std::string message(message_text(code));
-        message.append(detail);
-        message_handler_(message);
-    }
+    std::string message(message_text(code));
+    message.append(detail);
+    if (message_handler_ && !handler_muted_) message_handler_(message);
+    // Every stage stops at its first failure, so this is the evaluation's one message
+    // (were there a second, it would replace the first, as on a line the handler writes).
+    report_ = engine_report{code, std::move(message)};
     engine_failed = true;
 }
 
@@ -85,6 +99,8 @@ bool Engine::evaluate_expression(const std::string& text, extended& value)
     if (nesting_depth_ == 0) {
         nested_evaluations_ = 0;
         deepest_nesting_ = 0;
+        report_.reset();
+        last_operation_.reset();
     }
     const nesting_level level(nesting_depth_);
     deepest_nesting_ = std::max(deepest_nesting_, nesting_depth_ - 1);
@@ -94,6 +110,15 @@ bool Engine::evaluate_expression(const std::string& text, extended& value)
         return false;
     }
     return evaluate_working_text(clean_text(text), value);
+}
+
+evaluation Engine::evaluate(std::string_view text)
+{
+    const muted_handler muted(handler_muted_);
+    extended value = 0;
+    const bool evaluated = evaluate_expression(std::string(text), value);
+    if (evaluated) return evaluation{value, last_operation_};
+    return evaluation{evaluation_failure{report_}, last_operation_};
 }
 
 bool Engine::evaluate_working_text(std::string working, extended& value)

@@ -121,6 +121,7 @@ extended Engine::run_postfix(const std::vector<TToken>& postfix, token_stack& op
             // Recorded for the repeated "=", also when the operator failed.
             last_operator = current.op;
             last_operand = right.value;
+            last_operation_ = operation{current.op, right.value};
             push_token(operands, TToken{true, '\0', value});
         }
         if (engine_failed) return 0;

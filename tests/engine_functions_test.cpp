@@ -1,6 +1,9 @@
+// The values of the engine's functions, each applied to one argument in one angle unit.
+
 #include <gtest/gtest.h>
 
 #include "cad_cal.h"
+#include "engine_function_support.h"
 #include "engine_test_support.h"
 
 #include <cmath>
@@ -8,7 +11,6 @@
 #include <iomanip>
 #include <limits>
 #include <locale>
-#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -20,6 +22,9 @@ using namespace engine_test;
 using engine_test::nan;  // not the C library's nan()
 using engine_test::show;
 
+constexpr std::int32_t degrees = cad_cal::angle_degrees;
+constexpr std::int32_t radians = cad_cal::angle_radians;
+constexpr std::int32_t gradians = cad_cal::angle_gradians;
 // Any value other than the three units leaves angles unconverted.
 constexpr std::int32_t unknown_unit = 7;
 
@@ -29,57 +34,6 @@ constexpr std::int32_t unknown_unit = 7;
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "got " << show(actual) << ", expected about " << show(expected);
-}
-
-// D.MMSS to decimal degrees, every step in extended precision and without rounding.
-extended dms_read(extended x)
-{
-    const extended sign = x < 0 ? -1.0L : 1.0L;
-    const extended a = std::fabs(x);
-    const extended d = std::trunc(a);
-    const extended m = std::trunc((a - d) * 100.0L);
-    const extended s = (a * 10000.0L - d * 10000.0L) - m * 100.0L;
-    return ((m / 60.0L + d) + s / 3600.0L) * sign;
-}
-
-// Decimal degrees to D.MMSS, the inverse of dms_read.
-extended dms_write(extended x)
-{
-    const extended sign = x < 0 ? -1.0L : 1.0L;
-    const extended a = std::fabs(x);
-    const extended d = std::trunc(a);
-    const extended t = (a - d) * 60.0L;
-    const extended m = std::trunc(t);
-    const extended u = (t - m) * 60.0L;
-    return ((m / 100.0L + d) + u / 10000.0L) * sign;
-}
-
-struct function_case {
-    std::string_view name, function;
-    std::int32_t unit;
-    extended x, expected;
-    int ulps;
-};
-
-std::string trace(const function_case& c)
-{
-    std::ostringstream out;
-    out << c.name << ": " << c.function << "(" << show(c.x) << "), angle unit " << c.unit;
-    return out.str();
-}
-
-// Calls apply_function for each row on a fresh engine in the row's unit and checks it
-// succeeded silently with the row's value.
-void expect_functions(std::span<const function_case> cases)
-{
-    for (const function_case& c : cases) {
-        SCOPED_TRACE(trace(c));
-        messaging_engine run(c.unit);
-        const extended got = run.engine.apply_function(std::string(c.function), c.x);
-        EXPECT_FALSE(run.engine.engine_failed);
-        EXPECT_TRUE(run.messages.empty()) << "message: " << run.messages.front();
-        EXPECT_TRUE(c.ulps == 0 ? same_value(got, c.expected) : within_ulps(got, c.expected, c.ulps));
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -120,7 +74,10 @@ TEST(functions, trigonometry_in_each_angle_unit)
         {"arc_cosine_radians", "ACOS", radians, -1.0L, pi, 0},
         {"arc_cosine_outside_domain", "ACOS", radians, 2.0L, nan, 0},
     };
-    expect_functions(cases);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(function_trace(c));
+        expect_function(c);
+    }
 }
 
 // The functions of a fraction of a turn are exact where the angle is: sin 180 degrees
@@ -140,7 +97,10 @@ TEST(functions, exact_angles_come_out_exactly)
         {"arc_tangent_of_one_in_degrees", "ATAN", degrees, 1.0L, 45.0L, 0},
         {"arc_cosine_of_half_in_degrees", "ACOS", degrees, 0.5L, 60.0L, 0},
     };
-    expect_functions(cases);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(function_trace(c));
+        expect_function(c);
+    }
 }
 
 TEST(functions, algebraic_and_exponential_functions)
@@ -185,7 +145,10 @@ TEST(functions, algebraic_and_exponential_functions)
         {"inverse_hyperbolic_tangent_at_one", "ATANH", degrees, 1.0L, inf, 0},
         {"inverse_hyperbolic_tangent_beyond_one", "ATANH", degrees, 2.0L, nan, 0},
     };
-    expect_functions(cases);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(function_trace(c));
+        expect_function(c);
+    }
 }
 
 // x! is gamma(x + 1) for every x, not n! of x rounded. The expected values of the
@@ -241,7 +204,10 @@ TEST(functions, factorial_is_gamma_of_one_more)
         {"negative_infinity", "FACT", degrees, -inf, nan, 0},
         {"nan", "FACT", degrees, nan, nan, 0},
     };
-    expect_functions(cases);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(function_trace(c));
+        expect_function(c);
+    }
 }
 
 TEST(functions, int_rounds_to_even_and_frac_truncates)
@@ -265,35 +231,46 @@ TEST(functions, int_rounds_to_even_and_frac_truncates)
         {"frac_huge", "FRAC", degrees, 1e30L, 0.0L, 0},
         {"frac_below_one", "FRAC", degrees, -0.5L, -0.5L, 0},
     };
-    expect_functions(cases);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(function_trace(c));
+        expect_function(c);
+    }
 }
 
+// The conversions keep their formulas (D.MMSS read as D + MM/60 + SS/3600 with the
+// seconds taken as (x * 10000 - D * 10000) - MM * 100, and back), each step in extended
+// precision: the expected values are those steps worked out on the exact extended
+// argument, every step rounded to 64 bits, and written with 21 digits. They cut where
+// the formula does (10 1/3 degrees is 10 degrees 19 minutes and almost 60 seconds).
 TEST(functions, degree_minute_second_conversions)
 {
     const function_case cases[] = {
-        {"deg_half", "DEG", degrees, 30.5L, dms_read(30.5L), 1},
-        {"deg_negative", "DEG", degrees, -30.5L, dms_read(-30.5L), 1},
+        {"deg_half", "DEG", degrees, 30.5L, 3.08333333333333333339e+01L, 0},
+        {"deg_negative", "DEG", degrees, -30.5L, -3.08333333333333333339e+01L, 0},
         // 30.3 is held just below its decimal value: 29 minutes and 100 seconds.
-        {"deg_inexact_minutes", "DEG", degrees, 30.3L, dms_read(30.3L), 1},
-        {"deg_with_seconds", "DEG", degrees, 12.3456L, dms_read(12.3456L), 1},
+        {"deg_inexact_minutes", "DEG", degrees, 30.3L, 3.05111111111111111115e+01L, 0},
+        {"deg_with_seconds", "DEG", degrees, 12.3456L, 1.25822222222222222226e+01L, 0},
         {"deg_zero", "DEG", degrees, 0.0L, 0.0L, 0},
         // Degrees times 10000 no longer fit 32 bits from 214749 on.
-        {"deg_beyond_32_bit_product", "DEG", degrees, 214749.5L, dms_read(214749.5L), 1},
-        {"deg_inexact_beyond_32_bit_product", "DEG", degrees, 214749.3L, dms_read(214749.3L), 1},
-        {"deg_degrees_beyond_32_bits", "DEG", degrees, 3e9L + 0.5L, dms_read(3e9L + 0.5L), 1},
+        {"deg_beyond_32_bit_product", "DEG", degrees, 214749.5L, 2.14749833333333333329e+05L, 0},
+        {"deg_inexact_beyond_32_bit_product", "DEG", degrees, 214749.3L, 2.14749511111111111106e+05L, 0},
+        {"deg_degrees_beyond_32_bits", "DEG", degrees, 3e9L + 0.5L, 3.00000000083333333326e+09L, 0},
         {"deg_huge", "DEG", degrees, 1e20L, 1e20L, 0},
-        {"dms_half", "DMS", degrees, 30.5L, dms_write(30.5L), 1},
-        {"dms_negative", "DMS", degrees, -30.5L, dms_write(-30.5L), 1},
+        {"dms_half", "DMS", degrees, 30.5L, 3.02999999999999999993e+01L, 0},
+        {"dms_negative", "DMS", degrees, -30.5L, -3.02999999999999999993e+01L, 0},
         // 17 minutes and 60 seconds.
-        {"dms_inexact_minutes", "DMS", degrees, 30.3L, dms_write(30.3L), 1},
-        {"dms_third", "DMS", degrees, 10.0L + 1.0L / 3.0L, dms_write(10.0L + 1.0L / 3.0L), 1},
-        {"dms_degrees_beyond_32_bits", "DMS", degrees, 3e9L + 0.75L, dms_write(3e9L + 0.75L), 1},
+        {"dms_inexact_minutes", "DMS", degrees, 30.3L, 3.01760000000000000002e+01L, 0},
+        {"dms_third", "DMS", degrees, 10.0L + 1.0L / 3.0L, 1.01959999999999999997e+01L, 0},
+        {"dms_degrees_beyond_32_bits", "DMS", degrees, 3e9L + 0.75L, 3.00000000044999999995e+09L, 0},
         {"dms_huge", "DMS", degrees, 1e20L, 1e20L, 0},
         // Plain numbers: the angle unit does not matter.
-        {"deg_in_radians", "DEG", radians, 30.5L, dms_read(30.5L), 1},
-        {"dms_in_gradians", "DMS", gradians, 30.5L, dms_write(30.5L), 1},
+        {"deg_in_radians", "DEG", radians, 30.5L, 3.08333333333333333339e+01L, 0},
+        {"dms_in_gradians", "DMS", gradians, 30.5L, 3.02999999999999999993e+01L, 0},
     };
-    expect_functions(cases);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(function_trace(c));
+        expect_function(c);
+    }
 }
 
 TEST(functions, degree_minute_second_conversions_mean_what_they_say)
@@ -318,189 +295,6 @@ TEST(functions, degree_minute_second_conversions_mean_what_they_say)
         EXPECT_FALSE(engine.engine_failed);
         EXPECT_TRUE(near_decimal(got, c.about));
     }
-}
-
-// ---------------------------------------------------------------------------
-// Names and failures
-
-TEST(functions, names_match_in_any_letter_case)
-{
-    const function_case cases[] = {
-        {"lower_case", "sin", degrees, 30.0L, 0.5L, 0},
-        {"capitalised", "Sin", degrees, 30.0L, 0.5L, 0},
-        {"mixed_case", "sIN", degrees, 30.0L, 0.5L, 0},
-        {"long_name_lower_case", "cubeRoot", degrees, 27.0L, 3.0L, 0},
-        {"four_letter_e_power", "powe", degrees, 1.0L, 2.71828182845904523543e+00L, 0},
-    };
-    expect_functions(cases);
-}
-
-struct function_failure_case {
-    std::string_view name, function;
-    std::int32_t unit;
-    extended x;
-    std::string message;
-};
-
-TEST(functions, failures_report_their_message_and_return_zero)
-{
-    const std::string unknown(unknown_function);
-    const function_failure_case cases[] = {
-        // The name in the table is POWE; POWER is no function.
-        {"power_is_not_a_name", "power", degrees, 2.0L, unknown + "POWER"},
-        {"unknown_name_upper_cased", "foo", degrees, 1.0L, unknown + "FOO"},
-        {"name_with_digit", "sin2", degrees, 1.0L, unknown + "SIN2"},
-        {"log_ten_is_not_a_name", "log10", degrees, 1.0L, unknown + "LOG10"},
-        {"blank_is_part_of_the_name", " sin", degrees, 1.0L, unknown + " SIN"},
-        {"empty_name", "", degrees, 1.0L, unknown},
-        // Only ASCII letters change case.
-        {"non_ascii_kept", "sin中", degrees, 1.0L, unknown + "SIN中"},
-        {"long_name_cut_to_16", "abcdefghijklmnopqrst", degrees, 1.0L, unknown + "ABCDEFGHIJKLMNOP"},
-        {"square_root_of_negative", "SQRT", degrees, -4.0L, std::string(calculation_failed)},
-        {"square_root_of_nan", "SQRT", degrees, nan, std::string(calculation_failed)},
-        {"square_root_of_negative_infinity", "SQRT", degrees, -inf, std::string(calculation_failed)},
-        {"log_of_zero", "LOG", degrees, 0.0L, std::string(invalid_input)},
-        {"log_of_negative", "LOG", degrees, -1.0L, std::string(invalid_input)},
-        {"log_of_nan", "LOG", degrees, nan, std::string(invalid_input)},
-        // An odd multiple of a right angle has a zero cosine: tan fails there and only there.
-        {"tangent_of_right_angle", "TAN", degrees, 90.0L, std::string(division_by_zero)},
-        {"tangent_of_negative_right_angle", "TAN", degrees, -90.0L, std::string(division_by_zero)},
-        {"tangent_of_three_right_angles", "TAN", degrees, 270.0L, std::string(division_by_zero)},
-        {"tangent_of_five_right_angles", "TAN", degrees, 450.0L, std::string(division_by_zero)},
-        {"tangent_of_large_odd_multiple", "TAN", degrees, 900090.0L, std::string(division_by_zero)},
-        {"tangent_of_right_angle_gradians", "TAN", gradians, 100.0L, std::string(division_by_zero)},
-        {"tangent_of_negative_three_right_angles_gradians", "TAN", gradians, -300.0L,
-         std::string(division_by_zero)},
-        {"tangent_of_five_right_angles_gradians", "TAN", gradians, 500.0L, std::string(division_by_zero)},
-    };
-    for (const auto& c : cases) {
-        std::ostringstream where;
-        where << c.name << ": \"" << c.function << "\"(" << show(c.x) << "), angle unit " << c.unit;
-        SCOPED_TRACE(where.str());
-        messaging_engine run(c.unit);
-        const extended got = run.engine.apply_function(std::string(c.function), c.x);
-        EXPECT_TRUE(run.engine.engine_failed);
-        EXPECT_TRUE(same_value(got, 0.0L));
-        EXPECT_EQ(run.messages, std::vector<std::string>{c.message});
-    }
-}
-
-TEST(functions, no_domain_check_means_no_failure)
-{
-    // Out-of-domain arguments give NaN or an infinity without any message.
-    const function_case cases[] = {
-        {"arc_sine_of_two", "ASIN", degrees, 2.0L, nan, 0},
-        {"natural_log_of_zero", "LN", degrees, 0.0L, -inf, 0},
-        {"sine_of_nan", "SIN", degrees, nan, nan, 0},
-        {"tangent_of_nan", "TAN", degrees, nan, nan, 0},
-    };
-    expect_functions(cases);
-}
-
-TEST(functions, each_call_clears_the_failure_flag_first)
-{
-    cad_cal::Engine engine;
-    engine.engine_failed = true;
-    EXPECT_TRUE(same_value(engine.apply_function("sqr", 3.0L), 9.0L));
-    EXPECT_FALSE(engine.engine_failed);
-
-    EXPECT_TRUE(same_value(engine.apply_function("sqrt", -1.0L), 0.0L));
-    EXPECT_TRUE(engine.engine_failed);
-    EXPECT_TRUE(same_value(engine.apply_function("abs", -1.0L), 1.0L));
-    EXPECT_FALSE(engine.engine_failed);
-}
-
-// ---------------------------------------------------------------------------
-// Function calls inside expressions
-
-struct expression_case {
-    std::string_view name, text;
-    std::int32_t unit;
-    extended expected;
-    int ulps;
-};
-
-TEST(function_calls, are_evaluated_inside_expressions)
-{
-    const extended sin30 = 0.5L;
-    const expression_case cases[] = {
-        {"call", "sin(30)", degrees, sin30, 0},
-        {"upper_case_call", "SIN(30)", degrees, sin30, 0},
-        {"capitalised_call", "Sqrt(16)", degrees, 4.0L, 0},
-        {"missing_closing_parenthesis", "sin(30", degrees, sin30, 0},
-        {"argument_with_leading_minus", "sin(-30)", degrees, -0.5L, 0},
-        {"argument_with_leading_plus", "sin(+30)", degrees, sin30, 0},
-        {"negative_argument", "cuberoot(-8)", degrees, -2.0L, 0},
-        {"radians", "sin(30)", radians, -9.88031624092861790009e-01L, 0},
-        {"gradians", "cos(50)", gradians, 7.07106781186547524382e-01L, 0},
-        {"arc_function_in_degrees", "asin(1)", degrees, 90.0L, 0},
-        {"call_in_product", "2*sqrt(9)", degrees, 6.0L, 0},
-        {"call_then_operator", "fact(5)+1", degrees, 121.0L, 0},
-        {"negated_call", "-sqrt(4)", degrees, -2.0L, 0},
-        {"nested_calls", "sqrt(sqrt(16))", degrees, 2.0L, 0},
-        {"parentheses_inside_argument", "abs((0-2)*(3))", degrees, 6.0L, 0},
-        {"double_parentheses", "sqrt((1+3))", degrees, 2.0L, 0},
-        {"argument_with_word_operator", "abs(7 mod 2)", degrees, 1.0L, 0},
-        {"two_calls", "int(2.5)+frac(2.75)", degrees, 2.75L, 0},
-        {"call_raised_to_power", "sqrt(4)^3", degrees, 8.0L, 0},
-        // A number right after a call is dropped: the call's value is the result.
-        {"number_after_call_is_dropped", "sin(30)2", degrees, sin30, 0},
-        {"number_after_call_then_sum", "sin(30)2+1", degrees, sin30 + 1.0L, 0},
-        {"e_power", "powe(1)", degrees, 2.71828182845904523543e+00L, 0},
-        {"ten_power", "powten(3)", degrees, 1000.0L, 0},
-        {"unit_free_hyperbolic", "sinh(1)", degrees, 1.17520119364380145688e+00L, 0},
-        // A typed factorial is gamma(x + 1) too; its poles are NaN, a value and no
-        // failure, as ln of a negative number is.
-        {"factorial_of_a_fraction", "fact(0.5)*2", degrees, 1.77245385090551602731e+00L, 0},
-        {"factorial_pole", "fact(0-2)", degrees, nan, 0},
-        {"factorial_pole_in_a_sum", "1+fact(-4)", degrees, nan, 0},
-        {"logarithm_of_a_negative_number", "ln(-1)", degrees, nan, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + ": text \"" + std::string(c.text) + "\", angle unit " +
-                     std::to_string(c.unit));
-        messaging_engine run(c.unit);
-        ASSERT_TRUE(run.evaluate(std::string(c.text)))
-            << (run.messages.empty() ? "no message" : run.messages.back());
-        EXPECT_TRUE(run.messages.empty());
-        EXPECT_TRUE(c.ulps == 0 ? same_value(run.value, c.expected) : within_ulps(run.value, c.expected, c.ulps));
-    }
-}
-
-TEST(function_calls, failures_inside_expressions)
-{
-    const std::string unknown(unknown_function);
-    struct call_failure_case {
-        std::string_view name, text;
-        std::string message;
-    };
-    const call_failure_case cases[] = {
-        {"power_is_not_a_name", "power(2)", unknown + "POWER"},
-        {"name_then_parenthesis_is_a_call", "x(2)", unknown + "X"},
-        {"empty_argument", "sin()", std::string(calculation_failed)},
-        {"undefined_variable_as_argument", "sin(x)", std::string(calculation_failed)},
-        {"negative_square_root", "sqrt(-4)", std::string(calculation_failed)},
-        {"log_of_zero", "log(0)", std::string(invalid_input)},
-        {"tangent_of_right_angle", "tan(90)", std::string(division_by_zero)},
-        {"tangent_of_right_angle_in_sum", "1+tan(270)", std::string(division_by_zero)},
-        {"failing_argument", "sin(1/0)", std::string(division_by_zero)},
-        {"failing_inner_call", "abs(sqrt(-1))+1", std::string(calculation_failed)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + ": text \"" + std::string(c.text) + "\"");
-        messaging_engine run;
-        EXPECT_FALSE(run.evaluate(std::string(c.text))) << "value " << show(run.value);
-        EXPECT_TRUE(run.engine.engine_failed);
-        EXPECT_EQ(run.messages, std::vector<std::string>{c.message});
-    }
-}
-
-TEST(function_calls, unreadable_argument_fails_silently)
-{
-    messaging_engine run;
-    EXPECT_FALSE(run.evaluate("sin(2pi)"));
-    EXPECT_TRUE(run.engine.engine_failed);
-    EXPECT_TRUE(run.messages.empty());
 }
 
 }  // namespace

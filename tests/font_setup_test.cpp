@@ -3,6 +3,7 @@
 
 #include "font_plan.h"
 #include "font_setup.h"
+#include "qt_text.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,6 @@
 #include <string_view>
 
 namespace {
-
-QString q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Qt keeps substitute names in lower case; families compare without letter case.
 std::string folded(const QStringList& families)
@@ -69,7 +65,7 @@ TEST(font_setup, every_carried_font_is_compiled_in_under_its_family)
         ASSERT_TRUE(QFile::exists(resource)) << resource.toStdString();
         const int id = QFontDatabase::addApplicationFont(resource);
         ASSERT_GE(id, 0) << resource.toStdString();
-        EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).contains(q(family)))
+        EXPECT_TRUE(QFontDatabase::applicationFontFamilies(id).contains(to_qstring(family)))
             << family << " gives " << QFontDatabase::applicationFontFamilies(id).join(", ").toStdString();
         QFontDatabase::removeApplicationFont(id);
     }
@@ -84,14 +80,14 @@ TEST(font_setup, window_families_are_drawn_with_installed_fonts)
     }
     const std::vector<std::string> installed = installed_families();
     for (const font_plan::family_rule& rule : font_plan::window_families()) {
-        const QString family = resolved_family(q(rule.family));
+        const QString family = resolved_family(to_qstring(rule.family));
         if (font_plan::is_installed(rule.family, installed)) {
-            EXPECT_EQ(family.compare(q(rule.family), Qt::CaseInsensitive), 0) << rule.family;
+            EXPECT_EQ(family.compare(to_qstring(rule.family), Qt::CaseInsensitive), 0) << rule.family;
             continue;
         }
         QStringList expected;
         for (std::string_view alternative : rule.parts.front().alternatives) {
-            expected.append(q(alternative));
+            expected.append(to_qstring(alternative));
         }
         EXPECT_TRUE(expected.contains(family))
             << rule.family << " is drawn with " << family.toStdString();
@@ -104,26 +100,26 @@ TEST(font_setup, symbol_captions_take_letters_from_the_math_font)
     const QString symbol = QStringLiteral("Segoe UI Symbol");
     if (font_plan::is_installed("Segoe UI Symbol", installed_families())) {
         // Present on the machine: nothing is mapped, the family draws its own letters.
-        EXPECT_EQ(folded(drawing_families(symbol, QString::fromUtf8("\U0001D465"))), "segoe ui symbol");
+        EXPECT_EQ(folded(drawing_families(symbol, to_qstring("\U0001D465"))), "segoe ui symbol");
         return;
     }
     // "𝑥²": the mathematical italic x exists in Noto Sans Math only, the superscript
     // two in DejaVu Sans, the first substitute.
-    EXPECT_EQ(folded(drawing_families(symbol, QString::fromUtf8("\U0001D465"))), "noto sans math");
-    EXPECT_EQ(folded(drawing_families(symbol, QString::fromUtf8("\u00B2"))), "dejavu sans");
+    EXPECT_EQ(folded(drawing_families(symbol, to_qstring("\U0001D465"))), "noto sans math");
+    EXPECT_EQ(folded(drawing_families(symbol, to_qstring("\u00B2"))), "dejavu sans");
 }
 
 TEST(font_setup, chinese_captions_are_drawn_with_the_sans_cjk_face)
 {
     set_up_fonts();
-    const QString song = QString::fromUtf8("新宋体");
+    const QString song = to_qstring("新宋体");
     if (font_plan::is_installed("新宋体", installed_families())) {
-        EXPECT_EQ(folded(drawing_families(song, QString::fromUtf8("统计"))), "新宋体");
+        EXPECT_EQ(folded(drawing_families(song, to_qstring("统计"))), "新宋体");
         return;
     }
     // Not a Song style: at 12 to 15 pixels their strokes come out grey (font_plan.cpp).
     EXPECT_EQ(resolved_family(song).toStdString(), "Noto Sans CJK SC");
-    EXPECT_EQ(folded(drawing_families(song, QString::fromUtf8("统计"))), "noto sans cjk sc");
+    EXPECT_EQ(folded(drawing_families(song, to_qstring("统计"))), "noto sans cjk sc");
 }
 
 TEST(font_setup, carried_font_stands_in_for_a_missing_family)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -199,7 +200,7 @@ TEST(failure_state, starts_with_the_failing_key_and_ends_by_starting_over)
     EXPECT_FALSE(driver.keypad().in_failure());
     EXPECT_EQ(driver.keypad().open_parens(), 0);
     EXPECT_EQ(driver.keypad().expr_backup(), "");
-    EXPECT_EQ(driver.engine.last_operator, ' ');
+    EXPECT_EQ(driver.keypad().repeated_operation(), std::nullopt);
 }
 
 TEST(failure_state, an_equals_that_fails_or_overflows_writes_no_clipboard)

@@ -1,5 +1,6 @@
 // The keypad's internal state after key sequences: the entry state code, whether the
-// entry stands for a result, the expression backup and the engine's last operation.
+// entry stands for a result, the expression backup and the operation a repeated "="
+// repeats.
 // What the two lines show is checked through the real window in the window tests.
 
 #include "calculator_driver.h"
@@ -7,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -54,20 +57,18 @@ TEST_P(keypad_state, entry_state_and_result_flag_follow_the_keys)
 
 INSTANTIATE_TEST_SUITE_P(sequences, keypad_state, ::testing::ValuesIn(state_cases), row_name);
 
-TEST(keypad_memory_of_operations, equals_records_the_result_and_the_engine_operation)
+TEST(keypad_memory_of_operations, equals_records_the_result_and_the_operation_to_repeat)
 {
     calculator_driver calc;
     ASSERT_TRUE(calc.press("12 + 3 * 2 ="));
     EXPECT_EQ(calc.keypad().last_result(), 18.0L);
-    EXPECT_EQ(calc.engine.last_operator, '+');
-    EXPECT_EQ(calc.engine.last_operand, 6.0L);
+    EXPECT_EQ(calc.keypad().repeated_operation(), (cad_cal::operation{'+', 6.0L}));
     EXPECT_EQ(calc.keypad().last_op(), '=');
     ASSERT_TRUE(calc.press("="));
     EXPECT_EQ(calc.display.input, "24");
     EXPECT_EQ(calc.keypad().last_result(), 24.0L);
     ASSERT_TRUE(calc.press("c"));
-    EXPECT_EQ(calc.engine.last_operator, ' ');
-    EXPECT_EQ(calc.engine.last_operand, 0.0L);
+    EXPECT_EQ(calc.keypad().repeated_operation(), std::nullopt);
     EXPECT_EQ(calc.keypad().last_result(), 0.0L);
     ASSERT_TRUE(calc.press("="));
     EXPECT_EQ(calc.display.input, "0") << "a repeat after C has nothing to repeat";
@@ -78,10 +79,9 @@ TEST(keypad_memory_of_operations, repeated_division_by_zero_shows_the_box_and_ch
     calculator_driver calc;
     // No key sequence leaves a division by zero to repeat: the evaluation that divided
     // fails, 1/x's own evaluation is never repeated, and the failure ends only by
-    // starting over, which forgets the operation. The engine's record is set by hand.
+    // starting over, which forgets the operation. The keypad's record is set by hand.
     ASSERT_TRUE(calc.press("3 + 4 ="));
-    calc.engine.last_operator = '/';
-    calc.engine.last_operand = 0;
+    calc.calc.set_repeated_operation(cad_cal::operation{'/', 0.0L});
     ASSERT_TRUE(calc.press("="));
     ASSERT_EQ(calc.display.boxes.size(), 1U);
     EXPECT_EQ(calc.display.boxes[0].text, "除数不能为零...");
@@ -90,6 +90,45 @@ TEST(keypad_memory_of_operations, repeated_division_by_zero_shows_the_box_and_ch
     EXPECT_EQ(calc.keypad().last_result(), 7.0L);
     EXPECT_FALSE(calc.keypad().in_failure()) << "the box is the whole failure";
 }
+
+// Which evaluations leave the operation a repeated "=" repeats: "=" and the
+// intermediate "+" and "-" do, also when the operation fails; the keypad's own
+// evaluations (")", function keys, 1/x, the rewrite of angle calls at a unit switch)
+// leave the user's operation alone, and an evaluation without any operation keeps it.
+struct repeat_record_case {
+    std::string_view name;
+    std::string_view keys;
+    std::optional<cad_cal::operation> repeated;
+    std::string_view entry;  // the entry line after the keys
+};
+
+const repeat_record_case repeat_record_cases[] = {
+    {"start_up_has_nothing_to_repeat", "", std::nullopt, "0"},
+    {"intermediate_plus_records_the_value_before_it", "2 * 3 +", cad_cal::operation{'*', 3.0L}, "6"},
+    {"intermediate_minus_records_the_value_before_it", "9 - 4 -", cad_cal::operation{'-', 4.0L}, "5"},
+    {"failed_division_is_recorded_until_starting_over", "5 / 0 =", cad_cal::operation{'/', 0.0L},
+     "除数不能为零..."},
+    {"closed_group_is_aside", "2 + 3 = ( 4 * 5 )", cad_cal::operation{'+', 3.0L}, "20"},
+    {"function_of_a_group_is_aside", "2 + 3 = ( 4 - 5 ) sqr", cad_cal::operation{'+', 3.0L}, "1"},
+    {"reciprocal_of_a_negative_is_aside", "2 + 3 = 4 neg 1/x", cad_cal::operation{'+', 3.0L}, "-0.25"},
+    {"angle_switch_rewriting_calls_is_aside", "2 + 3 = 1 + ( 10 * 3 ) sin rad", cad_cal::operation{'+', 3.0L},
+     "0.5"},
+    {"equals_without_an_operation_keeps_the_earlier", "2 + 3 = ( 7 ) = =", cad_cal::operation{'+', 3.0L}, "10"},
+};
+
+class repeat_record : public ::testing::TestWithParam<repeat_record_case> {};
+
+TEST_P(repeat_record, only_the_users_evaluations_set_the_operation_to_repeat)
+{
+    const repeat_record_case& row = GetParam();
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press(row.keys));
+    EXPECT_EQ(calc.keypad().repeated_operation(), row.repeated) << row.keys;
+    EXPECT_EQ(calc.display.input, row.entry) << row.keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(sequences, repeat_record, ::testing::ValuesIn(repeat_record_cases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(keypad_expression_backup, a_digit_after_a_chain_of_functions_removes_the_whole_chain)
 {

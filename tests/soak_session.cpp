@@ -2,6 +2,7 @@
 
 #include "Unit_calc_main.h"
 #include "cad_cal.h"
+#include "qt_text.h"
 #include "soak_shrink.h"
 
 #include <QAbstractButton>
@@ -250,7 +251,7 @@ void soak_window::apply(const soak_event& event)
 // a click: Qt's own hit test picks the widget, exactly as for a user.
 void soak_window::click_control(std::string_view name)
 {
-    auto* target = window_->findChild<QWidget*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    auto* target = window_->findChild<QWidget*>(to_qstring(name));
     if (target == nullptr) throw std::runtime_error("the window has no control " + std::string(name));
     if (!target->isVisible()) return;
     if (auto* note = qobject_cast<QPlainTextEdit*>(target); note != nullptr) target = note->viewport();
@@ -291,15 +292,14 @@ QWidget* focus_or(QWidget* window)
 // To the focused widget, as the keyboard delivers it.
 void soak_window::press_chord(std::string_view chord)
 {
-    const QKeySequence sequence = QKeySequence::fromString(
-        QString::fromUtf8(chord.data(), static_cast<qsizetype>(chord.size())), QKeySequence::PortableText);
+    const QKeySequence sequence = QKeySequence::fromString(to_qstring(chord), QKeySequence::PortableText);
     if (sequence.count() != 1) throw std::runtime_error("no single key: " + std::string(chord));
     key_click(focus_or(window_.get()), sequence[0]);
 }
 
 void soak_window::paste_text(const std::string& text)
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    QGuiApplication::clipboard()->setText(to_qstring(text));
     key_click(focus_or(window_.get()), QKeyCombination(Qt::ControlModifier, Qt::Key_V));
 }
 
@@ -322,7 +322,7 @@ void soak_window::choose_menu_item(std::string_view item, menu_opener opener)
     }
     QCoreApplication::processEvents();
     if (!menu_->isVisible()) return;  // the key went to the notepad
-    auto* action = menu_->findChild<QAction*>(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+    auto* action = menu_->findChild<QAction*>(to_qstring(item));
     if (action == nullptr) throw std::runtime_error("the pop-up menu has no item " + std::string(item));
     QTest::mouseClick(menu_->windowHandle(), Qt::LeftButton, Qt::NoModifier, menu_->actionGeometry(action).center());
     QCoreApplication::processEvents();

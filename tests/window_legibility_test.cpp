@@ -7,6 +7,7 @@
 #include "entry_box.h"
 #include "key_table.h"
 #include "left_elision.h"
+#include "qt_text.h"
 #include "stats_key_table.h"
 #include "window_test_support.h"
 
@@ -174,7 +175,7 @@ void expect_cut_showing_end(const QString& whole, const QString& shown, const QS
     EXPECT_EQ(shown.front(), QChar{left_ellipsis}) << text_of(shown);
     EXPECT_LT(shown.size(), whole.size());
     EXPECT_TRUE(whole.endsWith(shown.mid(1))) << text_of(shown) << " is not the end of " << text_of(whole);
-    EXPECT_TRUE(shown.endsWith(QString::fromUtf8(typed_end.data(), static_cast<qsizetype>(typed_end.size()))))
+    EXPECT_TRUE(shown.endsWith(to_qstring(typed_end)))
         << text_of(shown);
     EXPECT_EQ(tooltip, whole);
 }
@@ -264,7 +265,7 @@ TEST(left_elision, keeps_the_longest_end_that_fits_after_the_ellipsis)
     ASSERT_EQ(metrics.horizontalAdvance(QStringLiteral("…")), metrics.horizontalAdvance(QStringLiteral("0")));
     for (const elision_case& row : elision_cases) {
         const int width = row.width_in_chars * metrics.horizontalAdvance(QStringLiteral("0"));
-        const QString text = QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size()));
+        const QString text = to_qstring(row.text);
         EXPECT_EQ(text_of(elide_left(text, metrics, width)), row.shown) << row.name;
     }
 }
@@ -274,7 +275,7 @@ TEST(left_elision, never_splits_a_character_outside_the_basic_plane)
     QFont font(QStringLiteral("Segoe UI Symbol"));
     font.setPixelSize(16);
     const QFontMetrics metrics(font);
-    const QString text = QString::fromUtf8("x 𝑥𝑥𝑥𝑥𝑥𝑥𝑥𝑥");
+    const QString text = to_qstring("x 𝑥𝑥𝑥𝑥𝑥𝑥𝑥𝑥");
     for (int width = metrics.horizontalAdvance(QStringLiteral("…")); width < metrics.horizontalAdvance(text);
          ++width) {
         const QString shown = elide_left(text, metrics, width);

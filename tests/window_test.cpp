@@ -408,10 +408,9 @@ TEST_F(calculator_window, repeated_equals_dividing_by_zero_shows_the_box)
 {
     // No key sequence leaves a division by zero to repeat (the evaluation that divided
     // fails, and the failure ends only by starting over, which forgets it), so the
-    // engine's record of its last operation is set by hand.
+    // calculator's record of the operation to repeat is set by hand.
     ASSERT_TRUE(click_keys(window, "bt_3 bt_plus bt_4 bt_eq"));
-    engine.last_operator = '/';
-    engine.last_operand = 0;
+    window.set_repeated_operation(cad_cal::operation{'/', 0.0L});
 
     ASSERT_TRUE(click(window, "bt_eq"));
     const std::vector<window_test::box_record> boxes = watchdog.take_boxes();

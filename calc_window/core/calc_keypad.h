@@ -2,7 +2,9 @@
 // The calculator panel's state and the logic of its keys, without any widget.
 //
 //   key handler -> fields (input_text, expr_text, input_state, ...) -> calc_display
-//                \-> cad_cal::Engine (expression texts, functions) -> format_number
+//                \-> cad_cal::Engine::evaluate (expression texts, functions)
+//                    -> cad_cal::evaluation: the value (-> format_number) or the
+//                       failure's message, and the operation a repeated "=" repeats
 //
 // A typed entry is kept as text and handed to the engine as typed. A computed entry
 // (a result, an intermediate value, a function or 1/x result, pi, a recalled value)
@@ -108,9 +110,6 @@ public:
     // its result as shown. Empty after any other key, and after a failed "=".
     [[nodiscard]] std::optional<history_row> take_equation() { return std::exchange(equation_, std::nullopt); }
 
-    // The engine's messages arrive here: they replace the entry.
-    void show_message(std::string_view text);
-
     // Typing went on elsewhere (on the statistics panel): a number being typed here
     // ends and waits as a pending operand (as after MS), so that the next digit starts
     // a new entry instead of continuing one the user has long left.
@@ -134,6 +133,22 @@ public:
     // True while the entry shows a failure text.
     [[nodiscard]] bool in_failure() const noexcept { return failed_; }
 
+    // The operation a "=" on an empty expression repeats with the entry on the left:
+    // the last two-operand operation of the user's own evaluations ("=" and the
+    // intermediate "+" and "-"), not of those the keypad runs aside (function keys,
+    // 1/x, ")", the angle units). Empty at start-up and after C; only "+-*/" repeat.
+    [[nodiscard]] const std::optional<cad_cal::operation>& repeated_operation() const noexcept
+    {
+        return repeated_operation_;
+    }
+    // Sets it from outside. No key sequence leaves an operation whose repeat fails (a
+    // division by zero: the evaluation that divided failed, and its failure ends only
+    // by starting over), yet the repeat handles one; checks of that need to set it.
+    void set_repeated_operation(std::optional<cad_cal::operation> operation) noexcept
+    {
+        repeated_operation_ = operation;
+    }
+
 private:
     void refresh_input() { display_.show_input(input_text_); }
     void refresh_expr() { display_.show_expr(expr_text_); }
@@ -143,8 +158,10 @@ private:
     [[nodiscard]] std::size_t exponent_position() const noexcept;
 
     // Evaluations and the failure state (keypad_operand.cpp).
-    [[nodiscard]] bool evaluate(const std::string& text, cad_cal::extended& value);
-    [[nodiscard]] bool evaluate_aside(const std::string& text, cad_cal::extended& value);
+    [[nodiscard]] std::optional<cad_cal::extended> evaluate(const std::string& text);
+    [[nodiscard]] std::optional<cad_cal::extended> evaluate_aside(const std::string& text);
+    [[nodiscard]] std::optional<cad_cal::extended> settle(const cad_cal::evaluation& outcome);
+    void show_message(std::string_view text);
     bool show_value(cad_cal::extended value);
     void enter_failure();
     void reset_calculation();
@@ -166,8 +183,8 @@ private:
     void append_call(const std::string& call);
     void set_inv_mode(bool on);
     void write_angle_calls_as_values(std::string& text, bool keeps_span);
-    [[nodiscard]] bool repeat_operation(char op, cad_cal::extended a, cad_cal::extended b,
-                                        cad_cal::extended& value);
+    [[nodiscard]] std::optional<cad_cal::extended> repeat_operation(cad_cal::operation operation,
+                                                                    cad_cal::extended left);
     void repeat_or_show_entry();
     void take_entry_as_left_operand();
     [[nodiscard]] std::size_t opening_parenthesis_of_last_group() const noexcept;
@@ -193,6 +210,6 @@ private:
     std::size_t span_end_ = 0;
     std::optional<cad_cal::extended> entry_value_;
     bool failed_ = false;
-    bool message_shown_ = false;  // the engine reported its failure itself
+    std::optional<cad_cal::operation> repeated_operation_;
     std::optional<history_row> equation_;
 };

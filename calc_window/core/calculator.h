@@ -1,15 +1,18 @@
 #pragma once
 // The calculator without a window: both panels' keypads, the memory register they
-// share, the panel in front and the engine's messages. Every key of either panel,
-// clicked or typed, arrives at press(); everything it changes goes out through one
-// calculator_display. The history of results and copying live here too.
+// share and the panel in front. Every key of either panel, clicked or typed, arrives
+// at press(); everything it changes goes out through one calculator_display. The
+// history of results and copying live here too.
 //
 //   press(keypad_key) -> calc_keypad  (calculator panel; its texts go to the engine)
 //                     -> stats_keypad (statistics panel)
 //                     -> memory_register, shared; both marks follow it
-//   cad_cal::Engine messages -> calc_keypad::show_message -> the entry line
+//   cad_cal::Engine::evaluate -> its outcome, read by calc_keypad -> the entry line
 //   cad_cal::conversion_error from a key -> the display's error box, titled with the
 //                                          panel in front
+//
+// Files: calculator.cpp start-up, history, copy and paste; calculator_keys.cpp which
+// panel's keypad, or the memory register, each key reaches.
 
 #include "cad_cal.h"
 #include "calc_keypad.h"
@@ -21,6 +24,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -31,9 +35,8 @@ inline constexpr std::string_view statistics_title = "统计";
 class calculator {
 public:
     // Resets the calculator as the start-up does (C, fixed form, Inv off, degrees, the
-    // calculator panel in front) and takes the engine's messages until destroyed.
+    // calculator panel in front). The engine evaluates the calculator panel's texts.
     calculator(cad_cal::Engine& engine, calculator_display& display);
-    ~calculator();
     calculator(const calculator&) = delete;
     calculator& operator=(const calculator&) = delete;
 
@@ -60,6 +63,13 @@ public:
     // Delete on the statistics panel's list: the item goes, the count follows.
     void remove_list_item(std::size_t index);
 
+    // The operation the calculator panel's repeated "=" repeats, set from outside
+    // (calc_keypad::set_repeated_operation says when that is needed).
+    void set_repeated_operation(std::optional<cad_cal::operation> operation) noexcept
+    {
+        keypad_.set_repeated_operation(operation);
+    }
+
     [[nodiscard]] const calc_keypad& keypad() const noexcept { return keypad_; }
     [[nodiscard]] const stats_keypad& statistics() const noexcept { return stats_keypad_; }
     [[nodiscard]] const memory_register& memory() const noexcept { return memory_; }
@@ -78,7 +88,6 @@ private:
     void paste_on_calculator(std::string_view text);
     void paste_on_statistics(std::string_view text);
 
-    cad_cal::Engine& engine_;
     calculator_display& display_;
     memory_register memory_;
     history history_;

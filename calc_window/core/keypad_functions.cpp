@@ -42,20 +42,16 @@ void calc_keypad::write_angle_calls_as_values(std::string& text, bool keeps_span
 {
     const std::vector<text_range> calls = angle_unit_calls(text);
     if (calls.empty()) return;
-    // These evaluations are the keypad's own: the entry, and the operation a repeated
-    // "=" repeats, stay as they are whatever the engine reports.
-    const std::string entry = input_text_;
-    const std::optional<cad_cal::extended> entry_value = entry_value_;
-    const char last_operator = engine_.last_operator;
-    const cad_cal::extended last_operand = engine_.last_operand;
+    // These evaluations are the keypad's own: they change neither the entry nor the
+    // operation a repeated "=" repeats, whatever the engine reports.
     // From the last call back, so that the ranges of the earlier ones stay valid.
     for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
-        cad_cal::extended value = 0;
-        if (!engine_.evaluate_expression(text.substr(call->start, call->end - call->start), value) ||
-            !std::isfinite(value)) {
+        const cad_cal::evaluation outcome = engine_.evaluate(text.substr(call->start, call->end - call->start));
+        const cad_cal::extended* value = outcome.value();
+        if (value == nullptr || !std::isfinite(*value)) {
             continue;  // it failed when it was written too, and "=" will say so again
         }
-        std::string written = exact_text(value);
+        std::string written = exact_text(*value);
         if (written.front() == '-') written = "(" + written + ")";
         text.replace(call->start, call->end - call->start, written);
         if (keeps_span && record_ != entry_record::pending) {
@@ -63,11 +59,6 @@ void calc_keypad::write_angle_calls_as_values(std::string& text, bool keeps_span
             span_end_ = position_after_replacing(span_end_, *call, written.size(), true);
         }
     }
-    engine_.last_operator = last_operator;
-    engine_.last_operand = last_operand;
-    input_text_ = entry;
-    entry_value_ = entry_value;
-    refresh_input();
 }
 
 void calc_keypad::inv_function_key(std::string_view name_off, std::string_view name_on)
@@ -122,8 +113,8 @@ void calc_keypad::apply_function_key(std::string_view name)
     if (failed_) return;
     const std::string function(name);
     const std::string call = function + "(" + operand_text() + ")";
-    cad_cal::extended value = 0;
-    if (!evaluate_aside(call, value) || !show_value(value)) return;
+    const std::optional<cad_cal::extended> value = evaluate_aside(call);
+    if (!value || !show_value(*value)) return;
 
     switch (record_) {
     case entry_record::appended_call:
@@ -158,8 +149,8 @@ void calc_keypad::reciprocal_key()
 {
     if (failed_) return;
     input_state_ = entry_state::state_constant;
-    cad_cal::extended value = 0;
-    if (!evaluate_aside("1/(" + operand_text() + ")", value) || !show_value(value)) return;
+    const std::optional<cad_cal::extended> value = evaluate_aside("1/(" + operand_text() + ")");
+    if (!value || !show_value(*value)) return;
 
     switch (record_) {
     case entry_record::pending:

@@ -12,11 +12,11 @@ using cad_cal::extended;
 
 calc_keypad::calc_keypad(cad_cal::Engine& engine, calc_display& display) : engine_(engine), display_(display) {}
 
+// A message replaces the entry.
 void calc_keypad::show_message(std::string_view text)
 {
     input_text_ = std::string(text);
     entry_value_.reset();
-    message_shown_ = true;
     refresh_input();
 }
 
@@ -49,28 +49,35 @@ std::size_t calc_keypad::exponent_position() const noexcept
 
 // ---- Evaluations and the failure state
 
-// Every evaluation the keys ask for. A failure always leaves a text on the entry line
-// and the failure state: a text the engine gives up on without a message would
-// otherwise leave the old entry there, looking like an answer.
-bool calc_keypad::evaluate(const std::string& text, extended& value)
+// An evaluation of the user's calculation ("=", the intermediate "+" and "-"): its last
+// operation, applied or failed, is the one a repeated "=" repeats. One without any
+// operation (a lone number, a group) leaves the earlier one to repeat.
+std::optional<extended> calc_keypad::evaluate(const std::string& text)
 {
-    message_shown_ = false;
-    if (engine_.evaluate_expression(text, value)) return true;
-    if (!message_shown_) show_message(cad_cal::message_text(cad_cal::engine_message::calculation_failed));
-    enter_failure();
-    return false;
+    const cad_cal::evaluation outcome = engine_.evaluate(text);
+    if (outcome.last_operation) repeated_operation_ = outcome.last_operation;
+    return settle(outcome);
 }
 
-// An evaluation of the entry on its own (a function key, 1/x). Its operations are the
-// keypad's, not the user's: the repeated "=" must go on repeating the user's last one.
-bool calc_keypad::evaluate_aside(const std::string& text, extended& value)
+// An evaluation of the entry on its own (a function key, 1/x, a group a ")" closed).
+// Its operations are the keypad's, not the user's: the repeated "=" goes on repeating
+// the user's last one.
+std::optional<extended> calc_keypad::evaluate_aside(const std::string& text)
 {
-    const char last_operator = engine_.last_operator;
-    const extended last_operand = engine_.last_operand;
-    const bool evaluated = evaluate(text, value);
-    engine_.last_operator = last_operator;
-    engine_.last_operand = last_operand;
-    return evaluated;
+    return settle(engine_.evaluate(text));
+}
+
+// The value, or the failure state with the failure's message on the entry line. A
+// failure always leaves a text there: a text the engine gives up on without a message
+// would otherwise leave the old entry, looking like an answer.
+std::optional<extended> calc_keypad::settle(const cad_cal::evaluation& outcome)
+{
+    if (const extended* value = outcome.value()) return *value;
+    const std::optional<cad_cal::engine_report>& report = outcome.failure()->report;
+    show_message(report ? std::string_view(report->text)
+                        : cad_cal::message_text(cad_cal::engine_message::calculation_failed));
+    enter_failure();
+    return std::nullopt;
 }
 
 // Shows a computed value and keeps it. An infinity or NaN shows as its text (the
@@ -100,8 +107,7 @@ void calc_keypad::reset_calculation()
     clear_expr();
     input_state_ = entry_state::state_ready;
     last_op_ = ' ';
-    engine_.last_operator = ' ';
-    engine_.last_operand = 0;
+    repeated_operation_.reset();
     entry_is_result_ = true;
     last_result_ = 0;
     record_ = entry_record::pending;

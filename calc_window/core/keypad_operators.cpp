@@ -25,6 +25,13 @@ std::string trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The operations a "=" on an empty expression repeats: the four the engine's arithmetic
+// applies on its own.
+bool is_repeatable(char op)
+{
+    return op == '+' || op == '-' || op == '*' || op == '/';
+}
+
 }  // namespace
 
 void calc_keypad::operator_key(char op)
@@ -48,12 +55,12 @@ void calc_keypad::operator_key(char op)
     if ((op == '+' || op == '-') && open_parens_ == closed_parens_ && !expr_text_.empty()) {
         // "+" and "-" show the value of everything before them. When that fails or
         // overflows, the expression line shows what failed, without the new operator.
-        cad_cal::extended value = 0;
-        if (!evaluate(expr_text_, value)) {
+        const std::optional<cad_cal::extended> value = evaluate(expr_text_);
+        if (!value) {
             refresh_expr();
             return;
         }
-        if (!show_value(value)) {
+        if (!show_value(*value)) {
             // The scientific form of an infinity; the fixed form is the overflow text already.
             if (input_text_.find("INF") != std::string::npos) {
                 input_text_ = overflow_text;
@@ -130,8 +137,8 @@ void calc_keypad::right_paren_key()
     ++closed_parens_;
     input_state_ = entry_state::state_ready;
     const std::size_t group_start = opening_parenthesis_of_last_group();
-    cad_cal::extended value = 0;
-    if (!evaluate_aside(expr_text_.substr(group_start), value) || !show_value(value)) return;
+    const std::optional<cad_cal::extended> value = evaluate_aside(expr_text_.substr(group_start));
+    if (!value || !show_value(*value)) return;
     record_ = entry_record::closed_group;
     set_span(group_start);
     if (closed_parens_ == open_parens_) entry_is_result_ = true;
@@ -165,22 +172,22 @@ void calc_keypad::equals_key()
     text.append(static_cast<std::size_t>(open_parens_ - closed_parens_), ')');
     record_ = entry_record::pending;
 
-    cad_cal::extended value = 0;
-    if (!evaluate(text, value)) return;
-    last_result_ = value;
-    const bool finite = show_value(value);
+    const std::optional<cad_cal::extended> value = evaluate(text);
+    if (!value) return;
+    last_result_ = *value;
+    const bool finite = show_value(*value);
     clear_expr();
     // An overflow is shown, but it is no result to hand on.
     if (!finite) return;
     display_.copy_to_clipboard(input_text_);
-    equation_ = history_row{trimmed(text), input_text_, value};
+    equation_ = history_row{trimmed(text), input_text_, *value};
     last_op_ = '=';
     entry_is_result_ = true;
 }
 
-// "=" on an empty expression repeats the engine's last operation with the entry's
-// value on the left: the result of the last "=" unless the user changed the entry
-// since. With nothing to repeat the entry's value is the result.
+// "=" on an empty expression repeats the user's last operation with the entry's value
+// on the left: the result of the last "=" unless the user changed the entry since.
+// With nothing to repeat the entry's value is the result.
 void calc_keypad::repeat_or_show_entry()
 {
     record_ = entry_record::pending;
@@ -190,30 +197,30 @@ void calc_keypad::repeat_or_show_entry()
         enter_failure();
         return;
     }
-    cad_cal::extended value = *entry;
-    const char op = engine_.last_operator;
-    const bool repeats = op == '+' || op == '-' || op == '*' || op == '/';
-    if (repeats && !repeat_operation(op, *entry, engine_.last_operand, value)) return;
-    last_result_ = value;
+    const std::optional<cad_cal::operation> repeated = repeated_operation_;
+    const bool repeats = repeated && is_repeatable(repeated->op);
+    std::optional<cad_cal::extended> value = entry;
+    if (repeats) value = repeat_operation(*repeated, *entry);
+    if (!value) return;
+    last_result_ = *value;
     // The entry now shows a result like any other "=": a function key keeps it out of
     // the expression, an operator key continues from it.
     entry_is_result_ = true;
     // The history records a repeated operation; an entry merely shown again is none.
-    if (show_value(value) && repeats) {
-        equation_ = history_row{formatted(*entry) + " " + op + " " + formatted(engine_.last_operand), input_text_, value};
+    if (show_value(*value) && repeats) {
+        equation_ = history_row{formatted(*entry) + " " + repeated->op + " " + formatted(repeated->right), input_text_,
+                                *value};
     }
 }
 
 // The engine's own arithmetic. A zero divisor fails in a box, since the entry shows
 // a result. (The keys cannot reach it: an evaluation that divides by zero fails and
 // its failure state ends only by starting over, which forgets the operation.)
-bool calc_keypad::repeat_operation(char op, cad_cal::extended a, cad_cal::extended b, cad_cal::extended& value)
+std::optional<cad_cal::extended> calc_keypad::repeat_operation(cad_cal::operation operation, cad_cal::extended left)
 {
-    const std::optional<cad_cal::extended> result = cad_cal::apply_arithmetic(op, a, b);
+    const std::optional<cad_cal::extended> result = cad_cal::apply_arithmetic(operation.op, left, operation.right);
     if (!result) {
         display_.show_error_box(cad_cal::message_text(cad_cal::engine_message::division_by_zero), "计算失败");
-        return false;
     }
-    value = *result;
-    return true;
+    return result;
 }

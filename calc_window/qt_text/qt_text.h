@@ -1,5 +1,6 @@
 #pragma once
-// The keypad and the key table hold UTF-8 texts; Qt's controls take QString.
+// The keypad, the key tables, the font plan and the engine's messages hold UTF-8
+// texts; Qt takes QString. This is the project's one conversion between the two.
 
 #include <QString>
 
