@@ -94,4 +94,5 @@ TEST(evaluation, unreadable_numbers_fail_without_a_message)
         EXPECT_TRUE(got.messages.empty()) << "message: " << got.messages.front();
     }
 }
+
 }  // namespace

@@ -173,4 +173,5 @@ TEST(evaluation_limits, echoed_text_ends_on_a_whole_utf8_character)
         expect_failure(evaluate_fresh(c.text), c.message);
     }
 }
+
 }  // namespace

@@ -112,4 +112,5 @@ TEST(evaluation, works_without_a_message_handler)
     EXPECT_TRUE(engine.evaluate_expression("6/3", value));
     EXPECT_TRUE(same_value(value, 2.0L));
 }
+
 }  // namespace

@@ -147,4 +147,5 @@ TEST(evaluation, signed_exponents_belong_to_the_number)
     SCOPED_TRACE("reciprocal_of_small_number_is_ten_to_fifteen");
     expect_value(evaluate_fresh("1/1e-15"), 1e15L, 2);
 }
+
 }  // namespace

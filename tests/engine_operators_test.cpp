@@ -109,4 +109,5 @@ TEST(evaluation, remainder_of_the_rounded_operands)
         expect_value(evaluate_fresh(std::string(c.text)), c.expected);
     }
 }
+
 }  // namespace

@@ -84,5 +84,6 @@ TEST_F(calculator_window, the_statistics_count_is_announced)
     ASSERT_TRUE(click_keys(window, "bt_tj_7 bt_tj_add btn2"));
     EXPECT_EQ(event_recorder::inserted_into("lb_sta"), (std::vector<std::string>{"计数=1", "计数=0"}));
 }
+
 }  // namespace
 }  // namespace window_test

@@ -89,5 +89,6 @@ TEST_F(calculator_window, the_inv_keys_are_named_after_the_function_they_apply_n
     ASSERT_TRUE(activate_keys(window, "bt_1 bt_sin"));
     expect_names(false);
 }
+
 }  // namespace
 }  // namespace window_test

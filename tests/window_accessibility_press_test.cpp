@@ -140,5 +140,6 @@ TEST_F(calculator_window, typed_keys_act_once_after_a_press_action)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(entry_line(window), "8");
 }
+
 }  // namespace
 }  // namespace window_test

@@ -76,5 +76,6 @@ TEST_F(calculator_window, plain_keys_are_neither_checkable_nor_toggled)
     EXPECT_FALSE(key->state().checkable);
     EXPECT_FALSE(key->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
 }
+
 }  // namespace
 }  // namespace window_test

@@ -92,4 +92,5 @@ TEST_F(calculator_window, fe_on_a_failure_text_switches_without_a_box)
     EXPECT_EQ(entry_line(window), "数据溢出...") << "the failure text stays as it is";
     EXPECT_EQ(window_test::clipboard_text(), "before") << "an overflow is no result for the clipboard";
 }
+
 }  // namespace

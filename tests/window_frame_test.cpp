@@ -115,4 +115,5 @@ TEST_F(calculator_window, panels_display_group_and_labels_have_their_colours_and
     EXPECT_EQ(fe->font().pixelSize(), 13);
     EXPECT_TRUE(fe->autoFillBackground());
 }
+
 }  // namespace

@@ -150,4 +150,5 @@ TEST_F(calculator_window, the_greyed_percent_key_does_nothing)
     ASSERT_TRUE(click(window, "bt_eq"));
     EXPECT_EQ(entry_line(window), "3") << "the greyed key must not have changed the expression";
 }
+
 }  // namespace

@@ -149,4 +149,5 @@ TEST_F(calculator_window, angle_switches_are_one_exclusive_group)
     EXPECT_EQ(entry_line(window), "0");
     EXPECT_EQ(expression_line(window), "");
 }
+
 }  // namespace
