@@ -1,0 +1,171 @@
+// What the soak knows of the keys: the kind of every control, typed character and
+// key with modifiers on the panel in front, read from the two key tables, and the
+// controls a click may hit and the keys with modifiers the stream presses.
+
+#include "soak_events.h"
+
+#include "key_table.h"
+#include "stats_key_table.h"
+
+#include <algorithm>
+#include <array>
+
+namespace soak {
+
+namespace {
+
+// The controls of the calculator panel that are not keys of its table.
+constexpr std::array<std::string_view, 3> angle_switches{"rb_degree", "rb_radian", "rb_gradient"};
+constexpr std::string_view fe_switch = "bt_f_e";
+// The statistics panel's control that is not a key of its table.
+constexpr std::string_view data_list = "lst1";
+
+key_kind kind_of(key_action action)
+{
+    using enum key_action;
+    switch (action) {
+    case bt_0Click:
+    case bt_tj_numberClick: return key_kind::digit;
+    case bt_dotClick:
+    case bt_dot_tjClick: return key_kind::point;
+    case bt_plusClick: return key_kind::operator_key;
+    case bt_left_calClick:
+    case bt_right_calClick: return key_kind::parenthesis;
+    case bt_eqClick: return key_kind::equals;
+    case bt_lnClick:
+    case bt_logClick:
+    case bt_n_plusClick:
+    case bt_sqrClick:
+    case bt_sqr_3Click:
+    case bt_sqrt_3Click:
+    case bt_sqrtClick:
+    case bt_10_xClick:
+    case bt_div_xClick: return key_kind::function;
+    case bt_backspaceClick:
+    case bt_ceClick:
+    case bt_negtiveClick:
+    case bt_expClick:
+    case btnBackClick:
+    case btnEqualClick: return key_kind::editing;
+    case bt_cClick:
+    case btn3Click: return key_kind::clear;
+    case btn2Click: return key_kind::clear_list;
+    case bt_tj_addClick: return key_kind::add;
+    case btnSubClick:
+    case btn5Click:
+    case btnMulClick:
+    case btn6Click:
+    case btnDivideClick:
+    case btn7Click: return key_kind::statistic;
+    case bt_mcClick:
+    case bt_msClick:
+    case bt_m_incClick:
+    case bt_m_decClick:
+    case bt_mc_staClick:
+    case bt_ms_staClick:
+    case bt_m_plus_staClick:
+    case bt_m_minus_staClick: return key_kind::memory_change;
+    case bt_mrClick:
+    case bt_mr_staClick: return key_kind::memory_recall;
+    case bt_invClick: return key_kind::inv;
+    case bt_tjClick:
+    case bt_tj_calClick: return key_kind::panel_switch;
+    case bt_f_eClick: return key_kind::fe;
+    case rb_degreeClick: return key_kind::angle;
+    case none: return key_kind::disabled;
+    }
+    return key_kind::disabled;
+}
+
+}  // namespace
+
+key_kind kind_of_control(std::string_view name)
+{
+    if (const key_row* key = find_key(name); key != nullptr) return kind_of(key->key.action);
+    if (const key_row* key = find_stats_key(name); key != nullptr) return kind_of(key->key.action);
+    for (const std::string_view angle : angle_switches) {
+        if (name == angle) return key_kind::angle;
+    }
+    if (name == fe_switch) return key_kind::fe;
+    if (name == data_list) return key_kind::data_list;
+    return key_kind::disabled;
+}
+
+key_kind kind_of_action(key_action action)
+{
+    return kind_of(action);
+}
+
+bool typed_key_kind(char typed, bool calculator_in_front, key_kind& kind)
+{
+    if (calculator_in_front) {
+        const key_row* key = find_key_for_character(typed);
+        if (key == nullptr) return false;
+        kind = kind_of(key->key.action);
+        return true;
+    }
+    const key_row* key = find_stats_key_for_character(typed);
+    if (key == nullptr) return false;
+    kind = kind_of(key->key.action);
+    return true;
+}
+
+bool chord_key_kind(std::string_view chord, bool calculator_in_front, key_kind& kind)
+{
+    if (chord.empty()) return false;
+    if (calculator_in_front) {
+        for (const key_row& key : calculator_keys()) {
+            if (key.enabled && key.shortcut == chord) {
+                kind = kind_of(key.key.action);
+                return true;
+            }
+        }
+        return false;
+    }
+    for (const key_row& key : statistics_keys()) {
+        if (key.shortcut == chord) {
+            kind = kind_of(key.key.action);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string_view> pressable_chords()
+{
+    std::vector<std::string_view> chords;
+    const auto offer = [&chords](std::string_view chord) {
+        if (!chord.empty() && std::ranges::find(chords, chord) == chords.end()) chords.push_back(chord);
+    };
+    // The keys' before the switches', as the stream has always offered them.
+    for (const key_row& key : calculator_keys()) {
+        if (is_push_key(key)) offer(key.shortcut);
+    }
+    for (const key_row& key : calculator_keys()) {
+        if (!is_push_key(key)) offer(key.shortcut);
+    }
+    for (const key_row& key : statistics_keys()) offer(key.shortcut);
+    for (const std::string_view chord : {copy_chord, copy_chord_2, paste_chord, paste_chord_2, save_chord, delete_chord}) {
+        offer(chord);
+    }
+    return chords;
+}
+
+std::vector<std::string_view> clickable_controls(bool calculator_in_front)
+{
+    std::vector<std::string_view> names;
+    if (calculator_in_front) {
+        // The keys, then the switches, as the stream has always offered them.
+        for (const key_row& key : calculator_keys()) {
+            if (is_push_key(key)) names.push_back(key.name);
+        }
+        names.insert(names.end(), angle_switches.begin(), angle_switches.end());
+        names.push_back(fe_switch);
+    } else {
+        for (const key_row& key : statistics_keys()) names.push_back(key.name);
+        names.push_back(data_list);
+    }
+    return names;
+}
+
+}  // namespace soak
