@@ -4,15 +4,19 @@
 #include "entry_box.h"
 #include "key_table.h"
 #include "keyboard_router.h"
+#include "notepad_view.h"
 #include "stats_key_table.h"
 #include "window_accessibility.h"
 #include "window_parts.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTableWidget>
+
+#include <utility>
 
 Tfm_calc_main::Tfm_calc_main(cad_cal::Engine& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -70,7 +74,21 @@ void Tfm_calc_main::connect_controls()
 
 QWidget* Tfm_calc_main::notepad() const noexcept
 {
-    return m_note_;
+    return &notepad_->editor();
+}
+
+void Tfm_calc_main::set_save_file_chooser(std::function<QString()> chooser)
+{
+    notepad_->set_save_file_chooser(std::move(chooser));
+}
+
+void Tfm_calc_main::closeEvent(QCloseEvent* event)
+{
+    if (notepad_->may_close()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 bool Tfm_calc_main::press_typed_key(char typed)

@@ -53,6 +53,7 @@ class QTableWidget;
 class calc_key;
 class display_line;
 class entry_box;
+class notepad_view;
 class switch_panel;
 
 class Tfm_calc_main : public QWidget, private calculator_display {
@@ -105,7 +106,6 @@ private:
     void press(const keypad_key& key) { calculator_->press(key); }
     [[nodiscard]] key_focus keyboard_focus() const;
     void run_window_command(window_command command);
-    [[nodiscard]] bool notepad_has_focus() const;
 
     // The history grid and the pop-up menu (window_history.cpp).
     void connect_history();
@@ -117,11 +117,6 @@ private:
     void recall_selected_history_row();
     void write_history_to_notepad();
     void paste_clipboard();
-
-    // The notepad kept (window_notepad.cpp).
-    [[nodiscard]] QString choose_save_file();
-    bool save_notepad();
-    [[nodiscard]] bool may_close();
 
     // calculator_display (window_display.cpp)
     void show_input(std::string_view text) override;
@@ -155,7 +150,6 @@ private:
     void build_stats_display(QWidget* panel);
     void build_stats_keys(QWidget* panel);
     void build_history_grid(QWidget* panel);
-    void build_notepad();
     void build_popup_menu();
     // The keys, switches and menu items press the calculator's keys once it exists.
     void connect_controls();
@@ -197,7 +191,7 @@ private:
     std::vector<QAbstractButton*> keys_;  // one control per row of calculator_keys()
     calc_key* bt_inv_ = nullptr;
 
-    QPlainTextEdit* m_note_ = nullptr;
+    std::unique_ptr<notepad_view> notepad_;
 
     QWidget* pnl_head_ = nullptr;
     QTableWidget* sg_his_ = nullptr;
@@ -215,7 +209,6 @@ private:
     QAction* mn_tape_ = nullptr;
     QAction* mn_save_ = nullptr;
 
-    std::function<QString()> save_file_chooser_;
     QString last_notice_;
 
     bool history_visible_ = false;

@@ -7,6 +7,7 @@
 #include "key_keyboard_help.h"
 #include "key_table.h"
 #include "display_line.h"
+#include "notepad_view.h"
 #include "rounded_shape.h"
 #include "qt_text.h"
 #include "switch_panel.h"
@@ -24,6 +25,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 using namespace window_parts;
 
@@ -45,7 +47,7 @@ void Tfm_calc_main::build_window()
     // In creation order: each later child lies above the earlier ones.
     build_stats_panel();
     build_calc_panel();
-    build_notepad();
+    notepad_ = std::make_unique<notepad_view>(*this);
     build_head();
     build_popup_menu();
 }

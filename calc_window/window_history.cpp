@@ -4,6 +4,7 @@
 #include "Unit_calc_main.h"
 
 #include "display_line.h"
+#include "notepad_view.h"
 #include "qt_text.h"
 #include "window_parts.h"
 
@@ -83,7 +84,7 @@ void Tfm_calc_main::connect_history()
     connect(mn_clear_, &QAction::triggered, this, [this] { calculator_->clear_history(); });
     connect(mn_paste_, &QAction::triggered, this, [this] { paste_clipboard(); });
     connect(mn_tape_, &QAction::triggered, this, [this] { write_history_to_notepad(); });
-    connect(mn_save_, &QAction::triggered, this, [this] { save_notepad(); });
+    connect(mn_save_, &QAction::triggered, this, [this] { notepad_->save(); });
 
     // A right click on the grid or on the display group (its lines included) opens
     // the menu where the mouse is.
@@ -149,16 +150,7 @@ void Tfm_calc_main::recall_selected_history_row()
 // The selected rows, or the whole history, as lines at the notepad's end.
 void Tfm_calc_main::write_history_to_notepad()
 {
-    const std::string lines = calculator_->results().lines(selected_history_rows());
-    if (lines.empty()) return;
-    QString text = to_qstring(lines);
-    const QString existing = m_note_->toPlainText();
-    if (!existing.isEmpty() && !existing.endsWith(QLatin1Char('\n'))) text.prepend(QLatin1Char('\n'));
-    QTextCursor cursor(m_note_->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(text);
-    m_note_->setTextCursor(cursor);
-    m_note_->ensureCursorVisible();
+    notepad_->append_lines(calculator_->results().lines(selected_history_rows()));
 }
 
 // ---- calculator_display: the history rows.

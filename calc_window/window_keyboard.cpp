@@ -5,12 +5,11 @@
 #include "Unit_calc_main.h"
 
 #include "keyboard.h"
+#include "notepad_view.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QTableWidget>
 
 #include <cstddef>
@@ -39,15 +38,9 @@ char typed_character(const QKeyEvent& key)
 
 }  // namespace
 
-bool Tfm_calc_main::notepad_has_focus() const
-{
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && (focus == m_note_ || m_note_->isAncestorOf(focus));
-}
-
 key_focus Tfm_calc_main::keyboard_focus() const
 {
-    if (notepad_has_focus()) return key_focus::notepad;
+    if (notepad_->has_focus()) return key_focus::notepad;
     if (sg_his_->hasFocus()) return key_focus::history_grid;
     if (lst1_->hasFocus()) return key_focus::data_list;
     return key_focus::elsewhere;
@@ -72,7 +65,7 @@ bool Tfm_calc_main::handle_key_press(const QKeyEvent& key)
 void Tfm_calc_main::run_window_command(window_command command)
 {
     switch (command) {
-    case window_command::save_notepad: save_notepad(); return;
+    case window_command::save_notepad: notepad_->save(); return;
     case window_command::close_window: close(); return;
     case window_command::open_menu: open_popup_menu_from_keyboard(); return;
     case window_command::copy_entry: calculator_->copy(); return;

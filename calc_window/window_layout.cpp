@@ -8,6 +8,7 @@
 
 #include "Unit_calc_main.h"
 
+#include "notepad_view.h"
 #include "qt_text.h"
 #include "window_parts.h"
 
@@ -34,19 +35,6 @@ int bottom_of(const QWidget* widget)
 
 }  // namespace
 
-void Tfm_calc_main::build_notepad()
-{
-    m_note_ = place(new QPlainTextEdit(this), "m_note", window_geometry::m_note);
-    m_note_->setFont(make_font("Consolas", 15));
-    m_note_->setAccessibleName(QStringLiteral("记事本"));
-    // Long lines run on to the right, as the horizontal scroll bar promises.
-    m_note_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_note_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_note_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Tab leaves the notepad, so that the keyboard alone can get out of it again.
-    m_note_->setTabChangesFocus(true);
-}
-
 void Tfm_calc_main::hide_history()
 {
     sg_his_->hide();
@@ -56,7 +44,8 @@ void Tfm_calc_main::hide_history()
     pnl_head_->resize(pnl_head_->width(), window_geometry::compact_head_height);
     pnl_calc_->move(pnl_calc_->x(), pnl_head_->height());
     pnl_sta_->move(pnl_sta_->x(), 0);
-    m_note_->setGeometry(m_note_->x(), bottom_of(pnl_calc_), m_note_->width(), window_geometry::m_note.height);
+    QPlainTextEdit& note = notepad_->editor();
+    note.setGeometry(note.x(), bottom_of(pnl_calc_), note.width(), window_geometry::m_note.height);
     fit_window_height();
 }
 
@@ -72,13 +61,14 @@ void Tfm_calc_main::show_history()
     pnl_head_->resize(pnl_head_->width(), window_geometry::pnl_head.height);
     pnl_calc_->move(pnl_calc_->x(), pnl_head_->height());
     pnl_sta_->move(pnl_sta_->x(), window_geometry::pnl_sta.top);
-    m_note_->move(m_note_->x(), bottom_of(pnl_calc_));
+    QPlainTextEdit& note = notepad_->editor();
+    note.move(note.x(), bottom_of(pnl_calc_));
     fit_window_height();
 }
 
 void Tfm_calc_main::fit_window_height()
 {
-    setFixedSize(window_geometry::client_width, note_visible_ ? bottom_of(m_note_) : bottom_of(pnl_calc_));
+    setFixedSize(window_geometry::client_width, note_visible_ ? bottom_of(&notepad_->editor()) : bottom_of(pnl_calc_));
 }
 
 void Tfm_calc_main::mn_hisClick()
@@ -94,9 +84,9 @@ void Tfm_calc_main::mn_noteClick()
 {
     note_visible_ = !note_visible_;
     if (!note_visible_) {
-        move_focus_out_of(m_note_);
+        move_focus_out_of(&notepad_->editor());
     }
-    m_note_->setVisible(note_visible_);
+    notepad_->editor().setVisible(note_visible_);
     mn_note_->setText(note_visible_ ? hide_note_caption : show_note_caption);
     fit_window_height();
 }
