@@ -1,6 +1,7 @@
 #include "Unit_calc_main.h"
 
 #include "display_line.h"
+#include "display_view.h"
 #include "entry_box.h"
 #include "key_table.h"
 #include "keyboard_router.h"
@@ -62,7 +63,7 @@ void Tfm_calc_main::paint_start_colours()
     grid.setColor(QPalette::Base, window_colour);
     grid.setColor(QPalette::Window, window_colour);
     sg_his_->setPalette(grid);
-    fill_background(gb_show_, display_colour);
+    display_->paint_start_colour();
 }
 
 void Tfm_calc_main::connect_controls()

@@ -52,6 +52,7 @@ class QRadioButton;
 class QTableWidget;
 class calc_key;
 class display_line;
+class display_view;
 class entry_box;
 class notepad_view;
 class switch_panel;
@@ -195,10 +196,7 @@ private:
 
     QWidget* pnl_head_ = nullptr;
     QTableWidget* sg_his_ = nullptr;
-    QGroupBox* gb_show_ = nullptr;
-    display_line* lb_input_ = nullptr;
-    display_line* lb_title_ = nullptr;
-    display_line* lb_mem_ = nullptr;
+    std::unique_ptr<display_view> display_;
 
     QMenu* pm1_ = nullptr;
     QAction* mn_his_ = nullptr;

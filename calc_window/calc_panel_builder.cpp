@@ -7,6 +7,7 @@
 #include "key_keyboard_help.h"
 #include "key_table.h"
 #include "display_line.h"
+#include "display_view.h"
 #include "notepad_view.h"
 #include "rounded_shape.h"
 #include "qt_text.h"
@@ -57,20 +58,7 @@ void Tfm_calc_main::build_head()
     pnl_head_ = flat_panel(this, "pnl_head", window_geometry::pnl_head, white);
     build_history_grid(pnl_head_);
 
-    gb_show_ = place(new QGroupBox(pnl_head_), "gb_show", window_geometry::gb_show);
-    gb_show_->setTitle(QString());
-    fill_background(gb_show_, white);
-
-    lb_input_ = plain_label<display_line>(gb_show_, "lb_input", window_geometry::lb_input, Qt::AlignRight | Qt::AlignVCenter,
-                                          make_font("Consolas", 24));
-    lb_input_->setAccessibleName(QStringLiteral("输入与结果"));
-    lb_title_ = plain_label<display_line>(gb_show_, "lb_title", window_geometry::lb_title, Qt::AlignRight | Qt::AlignTop,
-                                          make_font("Consolas", 12));
-    lb_title_->setAccessibleName(QStringLiteral("表达式"));
-    // The memory mark: "M" while the memory holds a value.
-    lb_mem_ = plain_label<display_line>(gb_show_, "lb_mem", window_geometry::lb_mem, Qt::AlignLeft | Qt::AlignVCenter,
-                                        make_font("Consolas", 16));
-    lb_mem_->setAccessibleName(QStringLiteral("记忆"));
+    display_ = std::make_unique<display_view>(*pnl_head_);
 }
 
 void Tfm_calc_main::build_calc_panel()

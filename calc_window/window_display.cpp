@@ -5,6 +5,7 @@
 #include "calc_key.h"
 #include "key_table.h"
 #include "display_line.h"
+#include "display_view.h"
 #include "entry_box.h"
 #include "qt_text.h"
 #include "switch_panel.h"
@@ -35,12 +36,12 @@ constexpr int notice_ms = 5000;
 
 void Tfm_calc_main::show_input(std::string_view text)
 {
-    lb_input_->set_line(to_qstring(text));
+    display_->show_input(text);
 }
 
 void Tfm_calc_main::show_expr(std::string_view text)
 {
-    lb_title_->set_line(to_qstring(text));
+    display_->show_expr(text);
 }
 
 void Tfm_calc_main::show_fe_mode(bool on)
@@ -82,9 +83,8 @@ void Tfm_calc_main::show_error_box(std::string_view text, std::string_view capti
 
 void Tfm_calc_main::show_memory_mark(std::string_view mark)
 {
-    const QString text = to_qstring(mark);
-    lb_mem_->set_line(text);
-    lb_m_sta_->set_line(text);
+    display_->show_memory_mark(mark);
+    lb_m_sta_->set_line(to_qstring(mark));
 }
 
 // ---- The statistics panel.
@@ -132,7 +132,7 @@ void Tfm_calc_main::show_angle_unit(std::int32_t unit)
 void Tfm_calc_main::show_notice(std::string_view text)
 {
     last_notice_ = to_qstring(text);
-    QWidget* anchor = calc_mode() ? static_cast<QWidget*>(gb_show_) : static_cast<QWidget*>(pnl1_);
+    QWidget* anchor = calc_mode() ? static_cast<QWidget*>(&display_->group()) : static_cast<QWidget*>(pnl1_);
     QToolTip::showText(anchor->mapToGlobal(QPoint(0, anchor->height())), last_notice_, anchor, {}, notice_ms);
 }
 

@@ -3,7 +3,7 @@
 
 #include "Unit_calc_main.h"
 
-#include "display_line.h"
+#include "display_view.h"
 #include "notepad_view.h"
 #include "qt_text.h"
 #include "window_parts.h"
@@ -90,12 +90,7 @@ void Tfm_calc_main::connect_history()
     // the menu where the mouse is.
     connect(sg_his_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& where) { open_popup_menu(sg_his_->viewport()->mapToGlobal(where)); });
-    for (QWidget* display : {static_cast<QWidget*>(gb_show_), static_cast<QWidget*>(lb_input_),
-                             static_cast<QWidget*>(lb_title_), static_cast<QWidget*>(lb_mem_)}) {
-        display->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(display, &QWidget::customContextMenuRequested, this,
-                [this, display](const QPoint& where) { open_popup_menu(display->mapToGlobal(where)); });
-    }
+    display_->offer_menu([this](const QPoint& where) { open_popup_menu(where); });
     // A click on a row recalls its result, as MR recalls the memory.
     connect(sg_his_, &QTableWidget::cellClicked, this,
             [this](int row, int /*column*/) { calculator_->recall_history(static_cast<std::size_t>(row)); });
@@ -109,7 +104,7 @@ void Tfm_calc_main::open_popup_menu(const QPoint& global_place)
 // The menu from the keyboard opens below the display group.
 void Tfm_calc_main::open_popup_menu_from_keyboard()
 {
-    QWidget* anchor = sg_his_->hasFocus() ? static_cast<QWidget*>(sg_his_) : static_cast<QWidget*>(gb_show_);
+    QWidget* anchor = sg_his_->hasFocus() ? static_cast<QWidget*>(sg_his_) : static_cast<QWidget*>(&display_->group());
     open_popup_menu(anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() / 2)));
 }
 

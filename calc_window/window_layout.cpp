@@ -8,6 +8,7 @@
 
 #include "Unit_calc_main.h"
 
+#include "display_view.h"
 #include "notepad_view.h"
 #include "qt_text.h"
 #include "window_parts.h"
@@ -40,7 +41,8 @@ void Tfm_calc_main::hide_history()
     sg_his_->hide();
     history_visible_ = false;
     mn_his_->setText(show_history_caption);
-    gb_show_->move(gb_show_->x(), window_geometry::compact_gb_show_top);
+    QGroupBox& display = display_->group();
+    display.move(display.x(), window_geometry::compact_gb_show_top);
     pnl_head_->resize(pnl_head_->width(), window_geometry::compact_head_height);
     pnl_calc_->move(pnl_calc_->x(), pnl_head_->height());
     pnl_sta_->move(pnl_sta_->x(), 0);
@@ -57,7 +59,8 @@ void Tfm_calc_main::show_history()
     sg_his_->scrollToBottom();
     history_visible_ = true;
     mn_his_->setText(hide_history_caption);
-    gb_show_->move(gb_show_->x(), window_geometry::gb_show.top);
+    QGroupBox& display = display_->group();
+    display.move(display.x(), window_geometry::gb_show.top);
     pnl_head_->resize(pnl_head_->width(), window_geometry::pnl_head.height);
     pnl_calc_->move(pnl_calc_->x(), pnl_head_->height());
     pnl_sta_->move(pnl_sta_->x(), window_geometry::pnl_sta.top);
