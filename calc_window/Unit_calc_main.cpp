@@ -3,6 +3,7 @@
 #include "display_line.h"
 #include "display_view.h"
 #include "entry_box.h"
+#include "history_view.h"
 #include "key_table.h"
 #include "keyboard_router.h"
 #include "notepad_view.h"
@@ -58,11 +59,7 @@ void Tfm_calc_main::paint_start_colours()
     fill_background(this, window_colour);
     fill_background(pnl_calc_, window_colour);
     fill_background(pnl_head_, window_colour);
-    // A grid paints its cells in the base colour.
-    QPalette grid = sg_his_->palette();
-    grid.setColor(QPalette::Base, window_colour);
-    grid.setColor(QPalette::Window, window_colour);
-    sg_his_->setPalette(grid);
+    history_->paint_start_colours();
     display_->paint_start_colour();
 }
 
@@ -70,7 +67,16 @@ void Tfm_calc_main::connect_controls()
 {
     connect_calc_keys();
     connect_stats_keys();
-    connect_history();
+    history_->connect_to(*calculator_);
+    history_->connect_window_items({
+        .toggle_history = [this] { mn_hisClick(); },
+        .toggle_notepad = [this] { mn_noteClick(); },
+        .paste = [this] { paste_clipboard(); },
+        .write_tape = [this] { notepad_->append_lines(history_->tape(calculator_->results())); },
+        .save_notepad = [this] { notepad_->save(); },
+    });
+    // A right click on the display group (its lines included) opens the same menu.
+    display_->offer_menu([this](const QPoint& where) { history_->open_menu(where); });
 }
 
 QWidget* Tfm_calc_main::notepad() const noexcept

@@ -54,6 +54,7 @@ class calc_key;
 class display_line;
 class display_view;
 class entry_box;
+class history_view;
 class notepad_view;
 class switch_panel;
 
@@ -108,15 +109,6 @@ private:
     [[nodiscard]] key_focus keyboard_focus() const;
     void run_window_command(window_command command);
 
-    // The history grid and the pop-up menu (window_history.cpp).
-    void connect_history();
-    void open_popup_menu(const QPoint& global_place);
-    void open_popup_menu_from_keyboard();
-    [[nodiscard]] std::vector<std::size_t> selected_history_rows() const;
-    void copy_result();
-    void copy_selected_history_rows();
-    void recall_selected_history_row();
-    void write_history_to_notepad();
     void paste_clipboard();
 
     // calculator_display (window_display.cpp)
@@ -150,8 +142,6 @@ private:
     void build_stats_panel();
     void build_stats_display(QWidget* panel);
     void build_stats_keys(QWidget* panel);
-    void build_history_grid(QWidget* panel);
-    void build_popup_menu();
     // The keys, switches and menu items press the calculator's keys once it exists.
     void connect_controls();
     void connect_calc_keys();
@@ -195,17 +185,8 @@ private:
     std::unique_ptr<notepad_view> notepad_;
 
     QWidget* pnl_head_ = nullptr;
-    QTableWidget* sg_his_ = nullptr;
+    std::unique_ptr<history_view> history_;
     std::unique_ptr<display_view> display_;
-
-    QMenu* pm1_ = nullptr;
-    QAction* mn_his_ = nullptr;
-    QAction* mn_copoy_ = nullptr;
-    QAction* mn_clear_ = nullptr;
-    QAction* mn_note_ = nullptr;
-    QAction* mn_paste_ = nullptr;
-    QAction* mn_tape_ = nullptr;
-    QAction* mn_save_ = nullptr;
 
     QString last_notice_;
 

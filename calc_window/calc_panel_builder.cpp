@@ -8,6 +8,7 @@
 #include "key_table.h"
 #include "display_line.h"
 #include "display_view.h"
+#include "history_view.h"
 #include "notepad_view.h"
 #include "rounded_shape.h"
 #include "qt_text.h"
@@ -50,14 +51,12 @@ void Tfm_calc_main::build_window()
     build_calc_panel();
     notepad_ = std::make_unique<notepad_view>(*this);
     build_head();
-    build_popup_menu();
 }
 
 void Tfm_calc_main::build_head()
 {
     pnl_head_ = flat_panel(this, "pnl_head", window_geometry::pnl_head, white);
-    build_history_grid(pnl_head_);
-
+    history_ = std::make_unique<history_view>(*pnl_head_, *this);
     display_ = std::make_unique<display_view>(*pnl_head_);
 }
 

@@ -6,6 +6,7 @@
 #include "key_table.h"
 #include "display_line.h"
 #include "display_view.h"
+#include "history_view.h"
 #include "entry_box.h"
 #include "qt_text.h"
 #include "switch_panel.h"
@@ -134,6 +135,23 @@ void Tfm_calc_main::show_notice(std::string_view text)
     last_notice_ = to_qstring(text);
     QWidget* anchor = calc_mode() ? static_cast<QWidget*>(&display_->group()) : static_cast<QWidget*>(pnl1_);
     QToolTip::showText(anchor->mapToGlobal(QPoint(0, anchor->height())), last_notice_, anchor, {}, notice_ms);
+}
+
+// ---- The history of results.
+
+void Tfm_calc_main::append_history_row(const history_row& row)
+{
+    history_->append_row(row);
+}
+
+void Tfm_calc_main::remove_oldest_history_row()
+{
+    history_->remove_oldest_row();
+}
+
+void Tfm_calc_main::clear_history_rows()
+{
+    history_->clear_rows();
 }
 
 // ---- The panel in front. The panel that goes behind is hidden as well, so that its

@@ -4,13 +4,17 @@
 
 #include "Unit_calc_main.h"
 
+#include "display_view.h"
+#include "history_view.h"
 #include "keyboard.h"
 #include "notepad_view.h"
 
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QListWidget>
-#include <QTableWidget>
 
 #include <cstddef>
 #include <string>
@@ -41,7 +45,7 @@ char typed_character(const QKeyEvent& key)
 key_focus Tfm_calc_main::keyboard_focus() const
 {
     if (notepad_->has_focus()) return key_focus::notepad;
-    if (sg_his_->hasFocus()) return key_focus::history_grid;
+    if (history_->has_focus()) return key_focus::history_grid;
     if (lst1_->hasFocus()) return key_focus::data_list;
     return key_focus::elsewhere;
 }
@@ -67,15 +71,20 @@ void Tfm_calc_main::run_window_command(window_command command)
     switch (command) {
     case window_command::save_notepad: notepad_->save(); return;
     case window_command::close_window: close(); return;
-    case window_command::open_menu: open_popup_menu_from_keyboard(); return;
+    case window_command::open_menu: history_->open_menu_from_keyboard(display_->group()); return;
     case window_command::copy_entry: calculator_->copy(); return;
-    case window_command::copy_history_rows: copy_selected_history_rows(); return;
+    case window_command::copy_history_rows: history_->copy_selected_rows(*calculator_); return;
     case window_command::paste: paste_clipboard(); return;
-    case window_command::recall_history_row: recall_selected_history_row(); return;
+    case window_command::recall_history_row: history_->recall_selected_row(*calculator_); return;
     case window_command::remove_list_item:
         if (const int row = lst1_->currentRow(); row >= 0 && lst1_->currentItem()->isSelected()) {
             calculator_->remove_list_item(static_cast<std::size_t>(row));
         }
         return;
     }
+}
+
+void Tfm_calc_main::paste_clipboard()
+{
+    calculator_->paste(QGuiApplication::clipboard()->text().toStdString());
 }

@@ -9,6 +9,7 @@
 #include "Unit_calc_main.h"
 
 #include "display_view.h"
+#include "history_view.h"
 #include "notepad_view.h"
 #include "qt_text.h"
 #include "window_parts.h"
@@ -24,11 +25,6 @@ namespace {
 
 
 
-const QString hide_history_caption = QStringLiteral("隐藏历史记录");
-const QString show_history_caption = QStringLiteral("显示历史记录");
-const QString hide_note_caption = QStringLiteral("隐藏记事本");
-const QString show_note_caption = QStringLiteral("显示记事本");
-
 int bottom_of(const QWidget* widget)
 {
     return widget->y() + widget->height();
@@ -38,9 +34,8 @@ int bottom_of(const QWidget* widget)
 
 void Tfm_calc_main::hide_history()
 {
-    sg_his_->hide();
+    history_->hide_grid();
     history_visible_ = false;
-    mn_his_->setText(show_history_caption);
     QGroupBox& display = display_->group();
     display.move(display.x(), window_geometry::compact_gb_show_top);
     pnl_head_->resize(pnl_head_->width(), window_geometry::compact_head_height);
@@ -54,11 +49,8 @@ void Tfm_calc_main::hide_history()
 // The way back to the designed header; only the pop-up menu leads here.
 void Tfm_calc_main::show_history()
 {
-    sg_his_->show();
-    // Rows added while the grid was hidden: the newest is the one to see.
-    sg_his_->scrollToBottom();
+    history_->show_grid();
     history_visible_ = true;
-    mn_his_->setText(hide_history_caption);
     QGroupBox& display = display_->group();
     display.move(display.x(), window_geometry::gb_show.top);
     pnl_head_->resize(pnl_head_->width(), window_geometry::pnl_head.height);
@@ -90,6 +82,6 @@ void Tfm_calc_main::mn_noteClick()
         move_focus_out_of(&notepad_->editor());
     }
     notepad_->editor().setVisible(note_visible_);
-    mn_note_->setText(note_visible_ ? hide_note_caption : show_note_caption);
+    history_->mark_notepad_shown(note_visible_);
     fit_window_height();
 }
