@@ -8,6 +8,7 @@
 #include "keyboard_router.h"
 #include "notepad_view.h"
 #include "stats_key_table.h"
+#include "stats_view.h"
 #include "window_accessibility.h"
 #include "window_parts.h"
 
@@ -46,8 +47,6 @@ void Tfm_calc_main::FormCreate()
     history_visible_ = true;
     note_visible_ = true;
     hide_history();
-    lb_m_sta_->set_line(QStringLiteral(" "));
-    edt1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Typing drives the calculator from the start: the focus rests on the window
     // itself, never in the notepad, until the user clicks or tabs somewhere.
     setFocus(Qt::OtherFocusReason);
@@ -66,7 +65,7 @@ void Tfm_calc_main::paint_start_colours()
 void Tfm_calc_main::connect_controls()
 {
     connect_calc_keys();
-    connect_stats_keys();
+    stats_->connect_keys([this](const keypad_key& key) { press(key); });
     history_->connect_to(*calculator_);
     history_->connect_window_items({
         .toggle_history = [this] { mn_hisClick(); },

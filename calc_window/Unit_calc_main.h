@@ -55,6 +55,7 @@ class display_line;
 class display_view;
 class entry_box;
 class history_view;
+class stats_view;
 class notepad_view;
 class switch_panel;
 
@@ -139,13 +140,9 @@ private:
     void build_head();
     void build_calc_panel();
     QAbstractButton* build_calc_control(const key_row& row);
-    void build_stats_panel();
-    void build_stats_display(QWidget* panel);
-    void build_stats_keys(QWidget* panel);
     // The keys, switches and menu items press the calculator's keys once it exists.
     void connect_controls();
     void connect_calc_keys();
-    void connect_stats_keys();
 
     // The start-up: colours, the history grid's numbers, the history and notepad
     // switches and the compact layout; the calculator resets itself.
@@ -163,14 +160,8 @@ private:
 
     cad_cal::Engine& engine_;
 
-    QWidget* pnl_sta_ = nullptr;
-    QListWidget* lst1_ = nullptr;
-    QFrame* pnl1_ = nullptr;
-    display_line* lb_sta_ = nullptr;
-    display_line* lb_m_sta_ = nullptr;
-    entry_box* edt1_ = nullptr;
+    std::unique_ptr<stats_view> stats_;
     // One button per row of statistics_keys(), in the same order.
-    std::vector<QPushButton*> stats_keys_;
 
     QWidget* pnl_calc_ = nullptr;
     QRadioButton* rb_degree_ = nullptr;

@@ -10,6 +10,7 @@
 #include "display_view.h"
 #include "history_view.h"
 #include "notepad_view.h"
+#include "stats_view.h"
 #include "rounded_shape.h"
 #include "qt_text.h"
 #include "switch_panel.h"
@@ -47,7 +48,7 @@ void Tfm_calc_main::build_window()
     setFont(make_font("Tahoma", 11));
 
     // In creation order: each later child lies above the earlier ones.
-    build_stats_panel();
+    stats_ = std::make_unique<stats_view>(*this);
     build_calc_panel();
     notepad_ = std::make_unique<notepad_view>(*this);
     build_head();

@@ -7,6 +7,7 @@
 #include "display_line.h"
 #include "display_view.h"
 #include "history_view.h"
+#include "stats_view.h"
 #include "entry_box.h"
 #include "qt_text.h"
 #include "switch_panel.h"
@@ -85,36 +86,34 @@ void Tfm_calc_main::show_error_box(std::string_view text, std::string_view capti
 void Tfm_calc_main::show_memory_mark(std::string_view mark)
 {
     display_->show_memory_mark(mark);
-    lb_m_sta_->set_line(to_qstring(mark));
+    stats_->show_memory_mark(mark);
 }
 
 // ---- The statistics panel.
 
 void Tfm_calc_main::show_entry(std::string_view text)
 {
-    edt1_->setText(to_qstring(text));
+    stats_->show_entry(text);
 }
 
 void Tfm_calc_main::show_count(std::string_view text)
 {
-    lb_sta_->set_line(to_qstring(text));
+    stats_->show_count(text);
 }
 
 void Tfm_calc_main::append_item(std::string_view text)
 {
-    auto* item = new QListWidgetItem(to_qstring(text), lst1_);
-    // The newest item is the one the user just added: keep it in view.
-    lst1_->scrollToItem(item);
+    stats_->append_item(text);
 }
 
 void Tfm_calc_main::remove_item(std::size_t index)
 {
-    delete lst1_->takeItem(static_cast<int>(index));
+    stats_->remove_item(index);
 }
 
 void Tfm_calc_main::clear_items()
 {
-    lst1_->clear();
+    stats_->clear_items();
 }
 
 void Tfm_calc_main::show_angle_unit(std::int32_t unit)
@@ -133,7 +132,7 @@ void Tfm_calc_main::show_angle_unit(std::int32_t unit)
 void Tfm_calc_main::show_notice(std::string_view text)
 {
     last_notice_ = to_qstring(text);
-    QWidget* anchor = calc_mode() ? static_cast<QWidget*>(&display_->group()) : static_cast<QWidget*>(pnl1_);
+    QWidget* anchor = calc_mode() ? static_cast<QWidget*>(&display_->group()) : static_cast<QWidget*>(&stats_->entry_frame());
     QToolTip::showText(anchor->mapToGlobal(QPoint(0, anchor->height())), last_notice_, anchor, {}, notice_ms);
 }
 
@@ -174,8 +173,9 @@ void Tfm_calc_main::show_panel(panel front, std::string_view title)
 
 void Tfm_calc_main::bring_statistics_to_front()
 {
-    pnl_sta_->raise();
-    pnl_sta_->show();
+    QFrame& statistics = stats_->panel();
+    statistics.raise();
+    statistics.show();
     move_focus_out_of(pnl_calc_);
     move_focus_out_of(pnl_head_);
     pnl_calc_->hide();
@@ -188,8 +188,9 @@ void Tfm_calc_main::bring_calculator_to_front()
     pnl_head_->raise();
     pnl_calc_->show();
     pnl_head_->show();
-    move_focus_out_of(pnl_sta_);
-    pnl_sta_->hide();
+    QFrame& statistics = stats_->panel();
+    move_focus_out_of(&statistics);
+    statistics.hide();
 }
 
 // Qt hands the focus of a widget being hidden to the next one in the Tab chain, which

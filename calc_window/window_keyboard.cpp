@@ -7,6 +7,7 @@
 #include "display_view.h"
 #include "history_view.h"
 #include "keyboard.h"
+#include "stats_view.h"
 #include "notepad_view.h"
 
 #include <QClipboard>
@@ -17,6 +18,7 @@
 #include <QListWidget>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace {
@@ -46,7 +48,7 @@ key_focus Tfm_calc_main::keyboard_focus() const
 {
     if (notepad_->has_focus()) return key_focus::notepad;
     if (history_->has_focus()) return key_focus::history_grid;
-    if (lst1_->hasFocus()) return key_focus::data_list;
+    if (stats_->list_has_focus()) return key_focus::data_list;
     return key_focus::elsewhere;
 }
 
@@ -77,9 +79,7 @@ void Tfm_calc_main::run_window_command(window_command command)
     case window_command::paste: paste_clipboard(); return;
     case window_command::recall_history_row: history_->recall_selected_row(*calculator_); return;
     case window_command::remove_list_item:
-        if (const int row = lst1_->currentRow(); row >= 0 && lst1_->currentItem()->isSelected()) {
-            calculator_->remove_list_item(static_cast<std::size_t>(row));
-        }
+        if (const std::optional<std::size_t> item = stats_->selected_item()) calculator_->remove_list_item(*item);
         return;
     }
 }

@@ -11,6 +11,7 @@
 #include "display_view.h"
 #include "history_view.h"
 #include "notepad_view.h"
+#include "stats_view.h"
 #include "qt_text.h"
 #include "window_parts.h"
 
@@ -40,7 +41,7 @@ void Tfm_calc_main::hide_history()
     display.move(display.x(), window_geometry::compact_gb_show_top);
     pnl_head_->resize(pnl_head_->width(), window_geometry::compact_head_height);
     pnl_calc_->move(pnl_calc_->x(), pnl_head_->height());
-    pnl_sta_->move(pnl_sta_->x(), 0);
+    stats_->panel().move(stats_->panel().x(), 0);
     QPlainTextEdit& note = notepad_->editor();
     note.setGeometry(note.x(), bottom_of(pnl_calc_), note.width(), window_geometry::m_note.height);
     fit_window_height();
@@ -55,7 +56,7 @@ void Tfm_calc_main::show_history()
     display.move(display.x(), window_geometry::gb_show.top);
     pnl_head_->resize(pnl_head_->width(), window_geometry::pnl_head.height);
     pnl_calc_->move(pnl_calc_->x(), pnl_head_->height());
-    pnl_sta_->move(pnl_sta_->x(), window_geometry::pnl_sta.top);
+    stats_->panel().move(stats_->panel().x(), window_geometry::pnl_sta.top);
     QPlainTextEdit& note = notepad_->editor();
     note.move(note.x(), bottom_of(pnl_calc_));
     fit_window_height();
