@@ -1,21 +1,22 @@
-// What a key pressed on the keyboard does in the window: the window's own keys (save,
-// close, the menu, copy and paste), the history grid's and the data list's keys, and
-// every key of the panel in front by its shortcut or its character.
+// What a key pressed on the keyboard does in the window: the window turns the key event
+// into a key_stroke, the core decides (decide_key in core/keyboard.cpp), and the
+// window carries the decision out: a key of the panel in front pressed, or one of the
+// window's own commands (save, close, the menu, copy and paste, the history grid's
+// and the data list's keys) run with the view it concerns.
 
 #include "Unit_calc_main.h"
 
 #include "display_view.h"
 #include "history_view.h"
 #include "keyboard.h"
-#include "stats_view.h"
 #include "notepad_view.h"
+#include "stats_view.h"
 
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QListWidget>
 
 #include <cstddef>
 #include <optional>
@@ -62,7 +63,7 @@ bool Tfm_calc_main::handle_key_press(const QKeyEvent& key)
     const key_decision decision = decide_key(stroke, calc_mode() ? panel::calculator : panel::statistics);
     switch (decision.what) {
     case key_decision::kind::leave_to_widget: return false;
-    case key_decision::kind::press_key: press(decision.key); return true;
+    case key_decision::kind::press_key: calculator_->press(decision.key); return true;
     case key_decision::kind::run_command: run_window_command(decision.command); return true;
     }
     return false;

@@ -1,5 +1,5 @@
-// The notepad, and the layout that places the header, the two panels and the notepad
-// one above the other, with the history grid shown or hidden.
+// The layout that places the header, the two panels and the notepad one above the
+// other, with the history grid and the notepad shown or hidden.
 //
 // The window is built as designed, grid and notepad shown; the start-up then hides
 // the grid and collapses the header around the display group. The window's client
@@ -8,27 +8,22 @@
 
 #include "Unit_calc_main.h"
 
+#include "calc_keys_view.h"
 #include "display_view.h"
 #include "history_view.h"
 #include "notepad_view.h"
 #include "stats_view.h"
-#include "qt_text.h"
-#include "window_parts.h"
+#include "window_geometry.h"
 
-#include <QAction>
+#include <QFrame>
 #include <QGroupBox>
 #include <QPlainTextEdit>
-#include <QTableWidget>
-
-using namespace window_parts;
 
 namespace {
 
-
-
-int bottom_of(const QWidget* widget)
+int bottom_of(const QWidget& widget)
 {
-    return widget->y() + widget->height();
+    return widget.y() + widget.height();
 }
 
 }  // namespace
@@ -40,10 +35,11 @@ void Tfm_calc_main::hide_history()
     QGroupBox& display = display_->group();
     display.move(display.x(), window_geometry::compact_gb_show_top);
     pnl_head_->resize(pnl_head_->width(), window_geometry::compact_head_height);
-    pnl_calc_->move(pnl_calc_->x(), pnl_head_->height());
+    QFrame& calculator_panel = calc_keys_->panel();
+    calculator_panel.move(calculator_panel.x(), pnl_head_->height());
     stats_->panel().move(stats_->panel().x(), 0);
     QPlainTextEdit& note = notepad_->editor();
-    note.setGeometry(note.x(), bottom_of(pnl_calc_), note.width(), window_geometry::m_note.height);
+    note.setGeometry(note.x(), bottom_of(calculator_panel), note.width(), window_geometry::m_note.height);
     fit_window_height();
 }
 
@@ -55,16 +51,18 @@ void Tfm_calc_main::show_history()
     QGroupBox& display = display_->group();
     display.move(display.x(), window_geometry::gb_show.top);
     pnl_head_->resize(pnl_head_->width(), window_geometry::pnl_head.height);
-    pnl_calc_->move(pnl_calc_->x(), pnl_head_->height());
+    QFrame& calculator_panel = calc_keys_->panel();
+    calculator_panel.move(calculator_panel.x(), pnl_head_->height());
     stats_->panel().move(stats_->panel().x(), window_geometry::pnl_sta.top);
     QPlainTextEdit& note = notepad_->editor();
-    note.move(note.x(), bottom_of(pnl_calc_));
+    note.move(note.x(), bottom_of(calculator_panel));
     fit_window_height();
 }
 
 void Tfm_calc_main::fit_window_height()
 {
-    setFixedSize(window_geometry::client_width, note_visible_ ? bottom_of(&notepad_->editor()) : bottom_of(pnl_calc_));
+    setFixedSize(window_geometry::client_width,
+                 note_visible_ ? bottom_of(notepad_->editor()) : bottom_of(calc_keys_->panel()));
 }
 
 void Tfm_calc_main::mn_hisClick()
@@ -79,10 +77,21 @@ void Tfm_calc_main::mn_hisClick()
 void Tfm_calc_main::mn_noteClick()
 {
     note_visible_ = !note_visible_;
+    QPlainTextEdit& note = notepad_->editor();
     if (!note_visible_) {
-        move_focus_out_of(&notepad_->editor());
+        move_focus_out_of(note);
     }
-    notepad_->editor().setVisible(note_visible_);
+    note.setVisible(note_visible_);
     history_->mark_notepad_shown(note_visible_);
     fit_window_height();
+}
+
+// Qt hands the focus of a widget being hidden to the next one in the Tab chain, which
+// may be the notepad; the window itself takes it instead, so typing still drives the
+// panel in front.
+void Tfm_calc_main::move_focus_out_of(const QWidget& part)
+{
+    if (part.isAncestorOf(focusWidget())) {
+        setFocus(Qt::OtherFocusReason);
+    }
 }

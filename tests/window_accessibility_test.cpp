@@ -3,6 +3,8 @@
 // events the window sends are caught by a listener, since Qt delivers none while no
 // assistive technology listens (never, on the offscreen platform).
 
+#include "key_table.h"
+#include "stats_key_table.h"
 #include "window_accessibility.h"
 #include "window_test_support.h"
 

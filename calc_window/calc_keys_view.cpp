@@ -1,18 +1,13 @@
-// The window's controls: where each one sits, how it looks and which handler it calls.
-// Places are pixels at 96 dpi relative to the parent; Qt scales them on dense screens.
+// Places are pixels at 96 dpi relative to the panel; Qt scales them on dense screens.
 
-#include "Unit_calc_main.h"
+#include "calc_keys_view.h"
 
+#include "cad_cal.h"
 #include "calc_key.h"
 #include "key_keyboard_help.h"
 #include "key_table.h"
-#include "display_line.h"
-#include "display_view.h"
-#include "history_view.h"
-#include "notepad_view.h"
-#include "stats_view.h"
-#include "rounded_shape.h"
 #include "qt_text.h"
+#include "rounded_shape.h"
 #include "switch_panel.h"
 #include "window_parts.h"
 
@@ -20,15 +15,12 @@
 #include <QButtonGroup>
 #include <QColor>
 #include <QFont>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
+#include <QFrame>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QString>
 
 #include <cstddef>
-#include <cstdint>
-#include <memory>
 
 using namespace window_parts;
 
@@ -37,46 +29,24 @@ namespace {
 const QColor angle_frame_outline{128, 128, 128};
 const QColor fe_frame_outline{160, 160, 160};
 
-
 }  // namespace
 
-void Tfm_calc_main::build_window()
+calc_keys_view::calc_keys_view(QWidget& window)
+    : pnl_calc_(flat_panel(&window, "pnl_calc", window_geometry::pnl_calc, white))
 {
-    setObjectName(QStringLiteral("fm_calc_main"));
-    setWindowTitle(QStringLiteral("计算器"));
-    setFixedSize(window_geometry::client_width, window_geometry::design_client_height);
-    setFont(make_font("Tahoma", 11));
-
-    // In creation order: each later child lies above the earlier ones.
-    stats_ = std::make_unique<stats_view>(*this);
-    build_calc_panel();
-    notepad_ = std::make_unique<notepad_view>(*this);
-    build_head();
-}
-
-void Tfm_calc_main::build_head()
-{
-    pnl_head_ = flat_panel(this, "pnl_head", window_geometry::pnl_head, white);
-    history_ = std::make_unique<history_view>(*pnl_head_, *this);
-    display_ = std::make_unique<display_view>(*pnl_head_);
-}
-
-void Tfm_calc_main::build_calc_panel()
-{
-    pnl_calc_ = flat_panel(this, "pnl_calc", window_geometry::pnl_calc, white);
     // The frames first, so that the switches lie on them.
     place(new rounded_shape(angle_frame_outline, pnl_calc_), "Shape1", window_geometry::angle_frame);
     place(new rounded_shape(fe_frame_outline, pnl_calc_), "Shape2", window_geometry::fe_frame);
-    angle_switches_ = new QButtonGroup(this);
+    angle_switches_ = new QButtonGroup(&window);
     angle_switches_->setExclusive(true);
 
     const auto rows = calculator_keys();
     keys_.reserve(rows.size());
-    for (const key_row& row : rows) keys_.push_back(build_calc_control(row));
+    for (const key_row& row : rows) keys_.push_back(build_control(row));
     rb_degree_->setChecked(true);
 }
 
-QAbstractButton* Tfm_calc_main::build_calc_control(const key_row& row)
+QAbstractButton* calc_keys_view::build_control(const key_row& row)
 {
     QAbstractButton* control = nullptr;
     switch (row.kind) {
@@ -110,20 +80,69 @@ QAbstractButton* Tfm_calc_main::build_calc_control(const key_row& row)
     return control;
 }
 
-void Tfm_calc_main::connect_calc_keys()
+void calc_keys_view::paint_start_colour()
+{
+    fill_background(pnl_calc_, window_colour);
+}
+
+void calc_keys_view::connect_keys(const key_press& press)
 {
     const auto rows = calculator_keys();
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        QAbstractButton* control = keys_[i];
         const keypad_key key = rows[i].key;
         if (rows[i].kind != control_kind::angle_switch) {
-            connect(keys_[i], &QAbstractButton::clicked, this, [this, key] { press(key); });
+            QObject::connect(control, &QAbstractButton::clicked, control, [press, key] { press(key); });
             continue;
         }
         // A switch acts when it becomes the checked one, not on a click: assistive
         // technology switches it with its toggle action and the arrow keys move the
         // check, and neither clicks. A click on the checked switch changed nothing anyway.
-        connect(keys_[i], &QAbstractButton::toggled, this, [this, key](bool checked) {
+        QObject::connect(control, &QAbstractButton::toggled, control, [press, key](bool checked) {
             if (checked) press(key);
         });
     }
+}
+
+void calc_keys_view::show_fe_mode(bool on)
+{
+    // The F-E switch shows its state by its colour.
+    bt_f_e_->set_colour(on ? fe_on_colour : fe_off_colour);
+    bt_f_e_->set_on(on);
+}
+
+void calc_keys_view::show_inv_mode(bool on)
+{
+    bt_inv_->set_on(on);
+    const auto rows = calculator_keys();
+    for (std::size_t i = 0; i < keys_.size() && i < rows.size(); ++i) {
+        const key_row& row = rows[i];
+        if (!is_inv_key(row)) {
+            continue;
+        }
+        QAbstractButton* key = keys_[i];
+        // The name first: the caption's change makes a screen reader read the name
+        // again. Qt tells assistive technology of both changes (NameChanged).
+        key->setAccessibleName(to_qstring(on ? row.inv_accessible_name : row.accessible_name));
+        key->setText(to_qstring(on ? row.inv_caption : row.caption));
+        QFont font = key->font();
+        font.setPixelSize(on ? row.inv_font_pixels : row.font.pixels);
+        key->setFont(font);
+    }
+}
+
+QRadioButton* calc_keys_view::angle_switch(std::int32_t unit) const
+{
+    return unit == cad_cal::angle_radians    ? rb_radian_
+           : unit == cad_cal::angle_gradians ? rb_gradient_
+                                             : rb_degree_;
+}
+
+void calc_keys_view::show_angle_unit(std::int32_t unit)
+{
+    QRadioButton* shown = angle_switch(unit);
+    // The switch already shows the unit when the user clicked it; a key on the
+    // keyboard moves the check here without pressing the key a second time.
+    const QSignalBlocker quiet(shown);
+    shown->setChecked(true);
 }
