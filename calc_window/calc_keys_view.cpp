@@ -64,10 +64,7 @@ QAbstractButton* calc_keys_view::build_control(const key_row& row)
     case control_kind::angle_switch: {
         auto* radio = new QRadioButton(to_qstring(row.caption), pnl_calc_);
         angle_switches_->addButton(radio);
-        const std::int32_t unit = row.key.angle_unit;
-        (unit == cad_cal::angle_radians    ? rb_radian_
-         : unit == cad_cal::angle_gradians ? rb_gradient_
-                                           : rb_degree_) = radio;
+        angle_switch(row.key.angle_unit) = radio;
         control = radio;
         break;
     }
@@ -131,7 +128,7 @@ void calc_keys_view::show_inv_mode(bool on)
     }
 }
 
-QRadioButton* calc_keys_view::angle_switch(std::int32_t unit) const
+QRadioButton*& calc_keys_view::angle_switch(std::int32_t unit)
 {
     return unit == cad_cal::angle_radians    ? rb_radian_
            : unit == cad_cal::angle_gradians ? rb_gradient_

@@ -55,11 +55,12 @@ public:
 
 private:
     [[nodiscard]] QAbstractButton* build_control(const key_row& row);
-    [[nodiscard]] QRadioButton* angle_switch(std::int32_t unit) const;
+    // The switch of the unit; the table's rows fill these in.
+    [[nodiscard]] QRadioButton*& angle_switch(std::int32_t unit);
 
     QFrame* pnl_calc_ = nullptr;
-    // The angle switches check one another out. The window is its parent, as it was
-    // the builder's before the panel had a view.
+    // The angle switches check one another out. The group is no control: its parent is
+    // the window, which keeps the window's tree of objects as it always was.
     QButtonGroup* angle_switches_ = nullptr;
     QRadioButton* rb_degree_ = nullptr;
     QRadioButton* rb_radian_ = nullptr;

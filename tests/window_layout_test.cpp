@@ -124,7 +124,7 @@ TEST_F(calculator_window, start_up_paints_the_switch_and_leaves_the_statistics_p
 }
 
 // ---- Stacking: where two controls of one parent overlap, the one built later lies
-// above and takes the clicks there; the builders keep this order.
+// above and takes the clicks there; the views build in this order.
 
 struct overlap {
     std::string_view lower;
