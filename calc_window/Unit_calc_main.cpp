@@ -80,9 +80,9 @@ void Tfm_calc_main::connect_views()
     history_->connect_window_items({
         .toggle_history = [this] { mn_hisClick(); },
         .toggle_notepad = [this] { mn_noteClick(); },
-        .paste = [this] { paste_clipboard(); },
+        .paste = [this] { run_window_command(window_command::paste); },
         .write_tape = [this] { notepad_->append_lines(history_->tape(calculator_->results())); },
-        .save_notepad = [this] { notepad_->save(); },
+        .save_notepad = [this] { run_window_command(window_command::save_notepad); },
     });
     // A right click on the display group (its lines included) opens the same menu.
     display_->offer_menu([this](const QPoint& where) { history_->open_menu(where); });

@@ -102,7 +102,6 @@ private:
 
     [[nodiscard]] key_focus keyboard_focus() const;
     void run_window_command(window_command command);
-    void paste_clipboard();
 
     // The layout (window_layout.cpp).
     void show_history();

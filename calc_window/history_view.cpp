@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QPalette>
 #include <QPoint>
 #include <QTableWidget>
 #include <QTableWidgetItem>
