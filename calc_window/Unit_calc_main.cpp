@@ -1,82 +1,116 @@
 #include "Unit_calc_main.h"
 
-#include "display_line.h"
-#include "entry_box.h"
+#include "calc_keys_view.h"
+#include "display_view.h"
+#include "history_view.h"
+#include "key_press.h"
 #include "key_table.h"
 #include "keyboard_router.h"
+#include "notepad_view.h"
 #include "stats_key_table.h"
+#include "stats_view.h"
 #include "window_accessibility.h"
 #include "window_parts.h"
 
-#include <QGroupBox>
-#include <QPalette>
+#include <QCloseEvent>
+#include <QFrame>
 #include <QPlainTextEdit>
-#include <QString>
-#include <QTableWidget>
+#include <QPoint>
+
+#include <utility>
+
+using namespace window_parts;
 
 Tfm_calc_main::Tfm_calc_main(cad_cal::Engine& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      engine_(engine)
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     // Before the controls exist: Qt asks for a control's interface as soon as an
     // assistive technology looks at it.
     install_window_accessibility();
-    build_window();
+    setObjectName(QStringLiteral("fm_calc_main"));
+    setWindowTitle(QStringLiteral("计算器"));
+    setFixedSize(window_geometry::client_width, window_geometry::design_client_height);
+    setFont(make_font("Tahoma", 11));
+    build_views();
     FormCreate();
     // The calculator resets itself and shows its state on the finished controls.
     calculator_display& display = *this;
-    calculator_ = std::make_unique<calculator>(engine_, display);
-    connect_controls();
+    calculator_ = std::make_unique<calculator>(engine, display);
+    connect_views();
     // Typed keys reach the panel in front from here on, through the same press.
     new keyboard_router(*this);
 }
 
 Tfm_calc_main::~Tfm_calc_main() = default;
 
+void Tfm_calc_main::build_views()
+{
+    // In creation order: each later child lies above the earlier ones.
+    stats_ = std::make_unique<stats_view>(*this);
+    calc_keys_ = std::make_unique<calc_keys_view>(*this);
+    notepad_ = std::make_unique<notepad_view>(*this);
+    pnl_head_ = flat_panel(this, "pnl_head", window_geometry::pnl_head, white);
+    history_ = std::make_unique<history_view>(*pnl_head_, *this);
+    display_ = std::make_unique<display_view>(*pnl_head_);
+}
+
 void Tfm_calc_main::FormCreate()
 {
-    paint_start_colours();
+    // The controls are built in their design colours; the start-up paints them.
+    fill_background(this, window_colour);
+    calc_keys_->paint_start_colour();
+    fill_background(pnl_head_, window_colour);
+    history_->paint_start_colours();
+    display_->paint_start_colour();
     history_visible_ = true;
     note_visible_ = true;
     hide_history();
-    lb_m_sta_->set_line(QStringLiteral(" "));
-    edt1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Typing drives the calculator from the start: the focus rests on the window
     // itself, never in the notepad, until the user clicks or tabs somewhere.
     setFocus(Qt::OtherFocusReason);
 }
 
-void Tfm_calc_main::paint_start_colours()
+void Tfm_calc_main::connect_views()
 {
-    using namespace window_parts;
-    fill_background(this, window_colour);
-    fill_background(pnl_calc_, window_colour);
-    fill_background(pnl_head_, window_colour);
-    // A grid paints its cells in the base colour.
-    QPalette grid = sg_his_->palette();
-    grid.setColor(QPalette::Base, window_colour);
-    grid.setColor(QPalette::Window, window_colour);
-    sg_his_->setPalette(grid);
-    fill_background(gb_show_, display_colour);
-}
-
-void Tfm_calc_main::connect_controls()
-{
-    connect_calc_keys();
-    connect_stats_keys();
-    connect_history();
+    const key_press press = [this](const keypad_key& key) { calculator_->press(key); };
+    calc_keys_->connect_keys(press);
+    stats_->connect_keys(press);
+    history_->connect_to(*calculator_);
+    history_->connect_window_items({
+        .toggle_history = [this] { mn_hisClick(); },
+        .toggle_notepad = [this] { mn_noteClick(); },
+        .paste = [this] { run_window_command(window_command::paste); },
+        .write_tape = [this] { notepad_->append_lines(history_->tape(calculator_->results())); },
+        .save_notepad = [this] { run_window_command(window_command::save_notepad); },
+    });
+    // A right click on the display group (its lines included) opens the same menu.
+    display_->offer_menu([this](const QPoint& where) { history_->open_menu(where); });
 }
 
 QWidget* Tfm_calc_main::notepad() const noexcept
 {
-    return m_note_;
+    return &notepad_->editor();
+}
+
+void Tfm_calc_main::set_save_file_chooser(std::function<QString()> chooser)
+{
+    notepad_->set_save_file_chooser(std::move(chooser));
 }
 
 bool Tfm_calc_main::press_typed_key(char typed)
 {
     const key_row* row = calc_mode() ? find_key_for_character(typed) : find_stats_key_for_character(typed);
     if (row == nullptr) return false;
-    press(row->key);
+    calculator_->press(row->key);
     return true;
+}
+
+void Tfm_calc_main::closeEvent(QCloseEvent* event)
+{
+    if (notepad_->may_close()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }

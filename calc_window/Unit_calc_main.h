@@ -1,29 +1,32 @@
 #pragma once
-// The calculator's main window: a header with the two display lines above the
-// calculator panel, the statistics panel that takes its place in turn, and a notepad
-// below. The window is a view of the calculator (core/calculator.h), which holds all
-// state and logic:
+// The calculator's main window, assembled from five small views of the calculator
+// (core/calculator.h), which holds all state and logic:
 //
-//   click on a key, F-E, an angle switch -> calculator::press(the row's keypad_key)
-//   typed character -> keyboard_router -> the panel's table row -> the same press
-//   assistive technology -> a key's press action -> the key's click, as above
-//   calculator -> calculator_display, implemented here (window_display.cpp): the
-//        lines, the statistics entry, count and list, the memory marks, F-E colour,
-//        Inv captions, the panel in front and the title, clipboard, modal error box
+//   +- Tfm_calc_main (fm_calc_main) ------------------------------+
+//   | pnl_head: history_view   sg_his, hidden after start-up; pm1  |
+//   |           display_view   gb_show: lb_title, lb_input, lb_mem |
+//   | pnl_calc: calc_keys_view  } one panel in front, the other    |
+//   | pnl_sta:  stats_view      } hidden (pnl_sta covers pnl_head) |
+//   | m_note:   notepad_view                                       |
+//   +--------------------------------------------------------------+
 //
-// Files: Unit_calc_main.cpp start-up and wiring; calc_panel_builder.cpp and
-// stats_panel_builder.cpp the panels' controls; window_layout.cpp the notepad and the
-// layout with the history grid shown or hidden; window_history.cpp the history grid
-// and the pop-up menu; window_keyboard.cpp the keyboard; window_notepad.cpp saving the
-// notepad and closing; window_display.cpp the calculator_display.
+//   click on a key or switch -> its view's key_press -> calculator::press(row's key)
+//   key stroke -> keyboard_router -> handle_key_press -> decide_key (core/keyboard.h)
+//        -> the same press | a window command, run here | left to the widget
+//   calculator -> calculator_display, implemented here (window_display.cpp): each
+//        call handed to the view that shows it; the panel in front, the title, the
+//        notices, the clipboard and the error box are the window's own
+//
+// The window builds the views in creation order (a later control lies above an
+// earlier one), wires them to the calculator and to what they ask of each other
+// (Unit_calc_main.cpp), keeps the layout with the history grid and the notepad shown
+// or hidden (window_layout.cpp) and runs its own commands (window_keyboard.cpp).
+// docs/architecture.md follows one key through all of it.
 
 #include "cad_cal.h"
 #include "calculator.h"
 #include "calculator_display.h"
-#include "key_table.h"
 #include "keyboard.h"
-#include "keypad_key.h"
-#include "stats_key_table.h"
 
 #include <QString>
 #include <QWidget>
@@ -33,27 +36,15 @@
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <vector>
 
-class QAbstractButton;
-class QAction;
 class QCloseEvent;
-class QKeyEvent;
-class QPoint;
-class QButtonGroup;
 class QFrame;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
-class calc_key;
-class display_line;
-class entry_box;
-class switch_panel;
+class QKeyEvent;
+class calc_keys_view;
+class display_view;
+class history_view;
+class notepad_view;
+class stats_view;
 
 class Tfm_calc_main : public QWidget, private calculator_display {
     Q_OBJECT
@@ -105,39 +96,31 @@ public:
     void hide_history();
 
 protected:
+    // Closes only once the notepad's text is saved or given up.
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void press(const keypad_key& key) { calculator_->press(key); }
+    void build_views();
+    // The start-up: colours, the history grid hidden, the focus on the window.
+    void FormCreate();
+    // The views' keys and items reach the calculator and the window once it exists.
+    void connect_views();
+
     [[nodiscard]] key_focus keyboard_focus() const;
     void run_window_command(window_command command);
-    [[nodiscard]] bool notepad_has_focus() const;
 
-    // The history grid and the pop-up menu (window_history.cpp).
-    void connect_history();
-    void open_popup_menu(const QPoint& global_place);
-    void open_popup_menu_from_keyboard();
-    [[nodiscard]] std::vector<std::size_t> selected_history_rows() const;
-    void copy_result();
-    void copy_selected_history_rows();
-    void recall_selected_history_row();
-    void write_history_to_notepad();
-    void paste_clipboard();
+    // The layout (window_layout.cpp).
+    void show_history();
+    void fit_window_height();
+    void move_focus_out_of(const QWidget& part);
 
-    // The notepad kept (window_notepad.cpp).
-    [[nodiscard]] QString choose_save_file();
-    bool save_notepad();
-    [[nodiscard]] bool may_close();
-
-    // calculator_display (window_display.cpp)
+    // calculator_display, each call handed to its view (window_display.cpp).
     void show_input(std::string_view text) override;
     void show_expr(std::string_view text) override;
     void show_fe_mode(bool on) override;
     void show_inv_mode(bool on) override;
     void copy_to_clipboard(std::string_view text) override;
     void show_error_box(std::string_view text, std::string_view caption) override;
-
-    // stats_display
     void show_entry(std::string_view text) override;
     void show_count(std::string_view text) override;
     void append_item(std::string_view text) override;
@@ -151,82 +134,20 @@ private:
     void clear_history_rows() override;
     void show_notice(std::string_view text) override;
 
-    // Construction of the controls as designed, before start-up adjusts them
-    // (calc_panel_builder.cpp, stats_panel_builder.cpp, window_layout.cpp).
-    void build_window();
-    void build_head();
-    void build_calc_panel();
-    QAbstractButton* build_calc_control(const key_row& row);
-    void build_stats_panel();
-    void build_stats_display(QWidget* panel);
-    void build_stats_keys(QWidget* panel);
-    void build_history_grid(QWidget* panel);
-    void build_notepad();
-    void build_popup_menu();
-    // The keys, switches and menu items press the calculator's keys once it exists.
-    void connect_controls();
-    void connect_calc_keys();
-    void connect_stats_keys();
+    // The views in creation order; pnl_head, the window's, holds the history grid and
+    // the display group.
+    std::unique_ptr<stats_view> stats_;
+    std::unique_ptr<calc_keys_view> calc_keys_;
+    std::unique_ptr<notepad_view> notepad_;
+    QFrame* pnl_head_ = nullptr;
+    std::unique_ptr<history_view> history_;
+    std::unique_ptr<display_view> display_;
 
-    // The start-up: colours, the history grid's numbers, the history and notepad
-    // switches and the compact layout; the calculator resets itself.
-    void FormCreate();
-    void paint_start_colours();
-
-    // The layout of the header, the panels and the notepad (window_layout.cpp).
-    void show_history();
-    void fit_window_height();
-
-    // Panel switching (window_display.cpp).
-    void bring_calculator_to_front();
-    void bring_statistics_to_front();
-    void move_focus_out_of(const QWidget* panel);
-
-    cad_cal::Engine& engine_;
-
-    QWidget* pnl_sta_ = nullptr;
-    QListWidget* lst1_ = nullptr;
-    QFrame* pnl1_ = nullptr;
-    display_line* lb_sta_ = nullptr;
-    display_line* lb_m_sta_ = nullptr;
-    entry_box* edt1_ = nullptr;
-    // One button per row of statistics_keys(), in the same order.
-    std::vector<QPushButton*> stats_keys_;
-
-    QWidget* pnl_calc_ = nullptr;
-    QRadioButton* rb_degree_ = nullptr;
-    QRadioButton* rb_radian_ = nullptr;
-    QRadioButton* rb_gradient_ = nullptr;
-    QButtonGroup* angle_switches_ = nullptr;
-    switch_panel* bt_f_e_ = nullptr;
-    // One button per row of calculator_keys(), in the same order.
-    std::vector<QAbstractButton*> keys_;  // one control per row of calculator_keys()
-    calc_key* bt_inv_ = nullptr;
-
-    QPlainTextEdit* m_note_ = nullptr;
-
-    QWidget* pnl_head_ = nullptr;
-    QTableWidget* sg_his_ = nullptr;
-    QGroupBox* gb_show_ = nullptr;
-    display_line* lb_input_ = nullptr;
-    display_line* lb_title_ = nullptr;
-    display_line* lb_mem_ = nullptr;
-
-    QMenu* pm1_ = nullptr;
-    QAction* mn_his_ = nullptr;
-    QAction* mn_copoy_ = nullptr;
-    QAction* mn_clear_ = nullptr;
-    QAction* mn_note_ = nullptr;
-    QAction* mn_paste_ = nullptr;
-    QAction* mn_tape_ = nullptr;
-    QAction* mn_save_ = nullptr;
-
-    std::function<QString()> save_file_chooser_;
     QString last_notice_;
-
     bool history_visible_ = false;
     bool note_visible_ = false;
 
-    // Made once every control exists, so that it reports to a complete window.
+    // Made once every view exists, so that it reports to a complete window; destroyed
+    // first, while the views still stand.
     std::unique_ptr<calculator> calculator_;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // A line of text the user reads: the entry and expression lines, the statistics
-// count, the memory marks. Its accessible name says which line it is (set by the builder); its
-// interface (window_accessibility.cpp) reports the whole text as value and text, and
-// each change of the text is announced to assistive technology.
+// count, the memory marks. Its accessible name says which line it is (set by the view
+// that builds it); its interface (window_accessibility.cpp) reports the whole text as
+// value and text, and each change of the text is announced to assistive technology.
 //
 // A text wider than the line is drawn as "…" and its end (left_elision.h); the
 // tooltip then holds the whole text. text() is always the whole text.

@@ -1,19 +1,25 @@
-// What a key pressed on the keyboard does in the window: the window's own keys (save,
-// close, the menu, copy and paste), the history grid's and the data list's keys, and
-// every key of the panel in front by its shortcut or its character.
+// What a key pressed on the keyboard does in the window: the window turns the key event
+// into a key_stroke, the core decides (decide_key in core/keyboard.cpp), and the
+// window carries the decision out: a key of the panel in front pressed, or one of the
+// window's own commands (save, close, the menu, copy and paste, the history grid's
+// and the data list's keys) run with the view it concerns.
 
 #include "Unit_calc_main.h"
 
+#include "display_view.h"
+#include "history_view.h"
 #include "keyboard.h"
+#include "notepad_view.h"
+#include "stats_view.h"
 
-#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QTableWidget>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace {
@@ -39,17 +45,11 @@ char typed_character(const QKeyEvent& key)
 
 }  // namespace
 
-bool Tfm_calc_main::notepad_has_focus() const
-{
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && (focus == m_note_ || m_note_->isAncestorOf(focus));
-}
-
 key_focus Tfm_calc_main::keyboard_focus() const
 {
-    if (notepad_has_focus()) return key_focus::notepad;
-    if (sg_his_->hasFocus()) return key_focus::history_grid;
-    if (lst1_->hasFocus()) return key_focus::data_list;
+    if (notepad_->has_focus()) return key_focus::notepad;
+    if (history_->has_focus()) return key_focus::history_grid;
+    if (stats_->list_has_focus()) return key_focus::data_list;
     return key_focus::elsewhere;
 }
 
@@ -63,7 +63,7 @@ bool Tfm_calc_main::handle_key_press(const QKeyEvent& key)
     const key_decision decision = decide_key(stroke, calc_mode() ? panel::calculator : panel::statistics);
     switch (decision.what) {
     case key_decision::kind::leave_to_widget: return false;
-    case key_decision::kind::press_key: press(decision.key); return true;
+    case key_decision::kind::press_key: calculator_->press(decision.key); return true;
     case key_decision::kind::run_command: run_window_command(decision.command); return true;
     }
     return false;
@@ -72,17 +72,15 @@ bool Tfm_calc_main::handle_key_press(const QKeyEvent& key)
 void Tfm_calc_main::run_window_command(window_command command)
 {
     switch (command) {
-    case window_command::save_notepad: save_notepad(); return;
+    case window_command::save_notepad: notepad_->save(); return;
     case window_command::close_window: close(); return;
-    case window_command::open_menu: open_popup_menu_from_keyboard(); return;
+    case window_command::open_menu: history_->open_menu_from_keyboard(display_->group()); return;
     case window_command::copy_entry: calculator_->copy(); return;
-    case window_command::copy_history_rows: copy_selected_history_rows(); return;
-    case window_command::paste: paste_clipboard(); return;
-    case window_command::recall_history_row: recall_selected_history_row(); return;
+    case window_command::copy_history_rows: history_->copy_selected_rows(*calculator_); return;
+    case window_command::paste: calculator_->paste(QGuiApplication::clipboard()->text().toStdString()); return;
+    case window_command::recall_history_row: history_->recall_selected_row(*calculator_); return;
     case window_command::remove_list_item:
-        if (const int row = lst1_->currentRow(); row >= 0 && lst1_->currentItem()->isSelected()) {
-            calculator_->remove_list_item(static_cast<std::size_t>(row));
-        }
+        if (const std::optional<std::size_t> item = stats_->selected_item()) calculator_->remove_list_item(*item);
         return;
     }
 }

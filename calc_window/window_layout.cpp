@@ -1,5 +1,5 @@
-// The notepad, and the layout that places the header, the two panels and the notepad
-// one above the other, with the history grid shown or hidden.
+// The layout that places the header, the two panels and the notepad one above the
+// other, with the history grid and the notepad shown or hidden.
 //
 // The window is built as designed, grid and notepad shown; the start-up then hides
 // the grid and collapses the header around the display group. The window's client
@@ -8,77 +8,61 @@
 
 #include "Unit_calc_main.h"
 
-#include "qt_text.h"
-#include "window_parts.h"
+#include "calc_keys_view.h"
+#include "display_view.h"
+#include "history_view.h"
+#include "notepad_view.h"
+#include "stats_view.h"
+#include "window_geometry.h"
 
-#include <QAction>
+#include <QFrame>
 #include <QGroupBox>
 #include <QPlainTextEdit>
-#include <QTableWidget>
-
-using namespace window_parts;
 
 namespace {
 
-
-
-const QString hide_history_caption = QStringLiteral("隐藏历史记录");
-const QString show_history_caption = QStringLiteral("显示历史记录");
-const QString hide_note_caption = QStringLiteral("隐藏记事本");
-const QString show_note_caption = QStringLiteral("显示记事本");
-
-int bottom_of(const QWidget* widget)
+int bottom_of(const QWidget& widget)
 {
-    return widget->y() + widget->height();
+    return widget.y() + widget.height();
 }
 
 }  // namespace
 
-void Tfm_calc_main::build_notepad()
-{
-    m_note_ = place(new QPlainTextEdit(this), "m_note", window_geometry::m_note);
-    m_note_->setFont(make_font("Consolas", 15));
-    m_note_->setAccessibleName(QStringLiteral("记事本"));
-    // Long lines run on to the right, as the horizontal scroll bar promises.
-    m_note_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_note_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_note_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Tab leaves the notepad, so that the keyboard alone can get out of it again.
-    m_note_->setTabChangesFocus(true);
-}
-
 void Tfm_calc_main::hide_history()
 {
-    sg_his_->hide();
+    history_->hide_grid();
     history_visible_ = false;
-    mn_his_->setText(show_history_caption);
-    gb_show_->move(gb_show_->x(), window_geometry::compact_gb_show_top);
+    QGroupBox& display = display_->group();
+    display.move(display.x(), window_geometry::compact_gb_show_top);
     pnl_head_->resize(pnl_head_->width(), window_geometry::compact_head_height);
-    pnl_calc_->move(pnl_calc_->x(), pnl_head_->height());
-    pnl_sta_->move(pnl_sta_->x(), 0);
-    m_note_->setGeometry(m_note_->x(), bottom_of(pnl_calc_), m_note_->width(), window_geometry::m_note.height);
+    QFrame& calculator_panel = calc_keys_->panel();
+    calculator_panel.move(calculator_panel.x(), pnl_head_->height());
+    stats_->panel().move(stats_->panel().x(), 0);
+    QPlainTextEdit& note = notepad_->editor();
+    note.setGeometry(note.x(), bottom_of(calculator_panel), note.width(), window_geometry::m_note.height);
     fit_window_height();
 }
 
 // The way back to the designed header; only the pop-up menu leads here.
 void Tfm_calc_main::show_history()
 {
-    sg_his_->show();
-    // Rows added while the grid was hidden: the newest is the one to see.
-    sg_his_->scrollToBottom();
+    history_->show_grid();
     history_visible_ = true;
-    mn_his_->setText(hide_history_caption);
-    gb_show_->move(gb_show_->x(), window_geometry::gb_show.top);
+    QGroupBox& display = display_->group();
+    display.move(display.x(), window_geometry::gb_show.top);
     pnl_head_->resize(pnl_head_->width(), window_geometry::pnl_head.height);
-    pnl_calc_->move(pnl_calc_->x(), pnl_head_->height());
-    pnl_sta_->move(pnl_sta_->x(), window_geometry::pnl_sta.top);
-    m_note_->move(m_note_->x(), bottom_of(pnl_calc_));
+    QFrame& calculator_panel = calc_keys_->panel();
+    calculator_panel.move(calculator_panel.x(), pnl_head_->height());
+    stats_->panel().move(stats_->panel().x(), window_geometry::pnl_sta.top);
+    QPlainTextEdit& note = notepad_->editor();
+    note.move(note.x(), bottom_of(calculator_panel));
     fit_window_height();
 }
 
 void Tfm_calc_main::fit_window_height()
 {
-    setFixedSize(window_geometry::client_width, note_visible_ ? bottom_of(m_note_) : bottom_of(pnl_calc_));
+    setFixedSize(window_geometry::client_width,
+                 note_visible_ ? bottom_of(notepad_->editor()) : bottom_of(calc_keys_->panel()));
 }
 
 void Tfm_calc_main::mn_hisClick()
@@ -93,10 +77,21 @@ void Tfm_calc_main::mn_hisClick()
 void Tfm_calc_main::mn_noteClick()
 {
     note_visible_ = !note_visible_;
+    QPlainTextEdit& note = notepad_->editor();
     if (!note_visible_) {
-        move_focus_out_of(m_note_);
+        move_focus_out_of(note);
     }
-    m_note_->setVisible(note_visible_);
-    mn_note_->setText(note_visible_ ? hide_note_caption : show_note_caption);
+    note.setVisible(note_visible_);
+    history_->mark_notepad_shown(note_visible_);
     fit_window_height();
+}
+
+// Qt hands the focus of a widget being hidden to the next one in the Tab chain, which
+// may be the notepad; the window itself takes it instead, so typing still drives the
+// panel in front.
+void Tfm_calc_main::move_focus_out_of(const QWidget& part)
+{
+    if (part.isAncestorOf(focusWidget())) {
+        setFocus(Qt::OtherFocusReason);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Small helpers the window's builders share: fonts by family and pixel size, a
-// background colour, and a control named and placed in pixels relative to its parent.
+// Small helpers the window and its views share when they build controls: fonts by
+// family and pixel size, a background colour, and a control named and placed in
+// pixels relative to its parent.
 
 #include "qt_text.h"
 #include "window_geometry.h"

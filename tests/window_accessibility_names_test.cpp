@@ -3,6 +3,8 @@
 // keys named after the function they apply now.
 
 #include "accessibility_test_support.h"
+#include "key_table.h"
+#include "stats_key_table.h"
 #include "test_tables.h"
 #include "window_test_support.h"
 

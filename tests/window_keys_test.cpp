@@ -3,7 +3,9 @@
 // reports reaches the window's own controls.
 
 #include "calculator_driver.h"
+#include "key_table.h"
 #include "qt_text.h"
+#include "stats_key_table.h"
 #include "window_test_support.h"
 
 #include <gtest/gtest.h>

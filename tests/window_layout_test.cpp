@@ -123,6 +123,40 @@ TEST_F(calculator_window, start_up_paints_the_switch_and_leaves_the_statistics_p
     EXPECT_EQ(stats->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
 }
 
+// ---- Stacking: where two controls of one parent overlap, the one built later lies
+// above and takes the clicks there; the views build in this order.
+
+struct overlap {
+    std::string_view lower;
+    std::string_view upper;
+};
+
+const overlap designed_overlaps[] = {
+    // The rounded frames lie under the switches they frame.
+    {"Shape1", "rb_degree"},
+    {"Shape1", "rb_radian"},
+    {"Shape1", "rb_gradient"},
+    {"Shape2", "bt_f_e"},
+    // The display group covers the grid's last line of pixels, and the hidden grid
+    // lies under it in the compact layout.
+    {"sg_his", "gb_show"},
+};
+
+TEST_F(calculator_window, overlapping_controls_lie_in_their_designed_order)
+{
+    for (const overlap& pair : designed_overlaps) {
+        SCOPED_TRACE(std::string(pair.lower) + " under " + std::string(pair.upper));
+        const QWidget* lower = find_control(window, pair.lower);
+        const QWidget* upper = find_control(window, pair.upper);
+        ASSERT_TRUE(lower != nullptr && upper != nullptr);
+        ASSERT_EQ(lower->parentWidget(), upper->parentWidget());
+        EXPECT_TRUE(lower->geometry().intersects(upper->geometry()));
+        // Qt draws a parent's children in the order of this list, the last on top.
+        const QObjectList& siblings = lower->parentWidget()->children();
+        EXPECT_LT(siblings.indexOf(lower), siblings.indexOf(upper));
+    }
+}
+
 // ---- The pop-up menu
 
 // What a right click delivers to the control under the mouse.

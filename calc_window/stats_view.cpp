@@ -1,0 +1,155 @@
+#include "stats_view.h"
+
+#include "calc_key.h"
+#include "display_line.h"
+#include "entry_box.h"
+#include "key_keyboard_help.h"
+#include "qt_text.h"
+#include "stats_key_table.h"
+#include "window_parts.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QModelIndex>
+#include <QPushButton>
+#include <QSize>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+using namespace window_parts;
+
+namespace {
+
+// The data list shows one item per 16-pixel line, whatever the style would give a
+// row of its font.
+class fixed_height_delegate : public QStyledItemDelegate {
+public:
+    fixed_height_delegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(height_);
+        return size;
+    }
+
+private:
+    int height_;
+};
+
+constexpr int list_item_height = 16;
+
+}  // namespace
+
+stats_view::stats_view(QWidget& window)
+    : window_(window), pnl_sta_(flat_panel(&window, "pnl_sta", window_geometry::pnl_sta, button_face()))
+{
+    lst1_ = place(new QListWidget(pnl_sta_), "lst1", window_geometry::lst1);
+    lst1_->setFont(make_font("新宋体", 16));
+    lst1_->setItemDelegate(new fixed_height_delegate(list_item_height, lst1_));
+    lst1_->setAccessibleName(QStringLiteral("数据列表"));
+
+    build_display();
+    build_keys();
+}
+
+void stats_view::build_display()
+{
+    pnl1_ = place(new QFrame(pnl_sta_), "pnl1", window_geometry::pnl1);
+    pnl1_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    pnl1_->setLineWidth(1);
+    fill_background(pnl1_, white);
+
+    // The count label keeps the window's font; its width leaves room for long counts.
+    lb_sta_ = plain_label<display_line>(pnl1_, "lb_sta", window_geometry::lb_sta, Qt::AlignLeft | Qt::AlignVCenter,
+                                        window_.font());
+    lb_sta_->setAccessibleName(QStringLiteral("数据个数"));
+    lb_m_sta_ = plain_label<display_line>(pnl1_, "lb_m_sta", window_geometry::lb_m_sta, Qt::AlignLeft | Qt::AlignVCenter,
+                                          make_font("Consolas", 16));
+    lb_m_sta_->setAccessibleName(QStringLiteral("记忆"));
+    lb_m_sta_->set_line(QStringLiteral(" "));
+
+    // Only the panel's keys write the entry box: it is read-only and takes no focus,
+    // so it shows no caret and never holds typed keys. It stays enabled so that its
+    // text keeps its full contrast.
+    edt1_ = place(new entry_box(pnl1_), "edt1", window_geometry::edt1);
+    edt1_->setReadOnly(true);
+    edt1_->setFocusPolicy(Qt::NoFocus);
+    edt1_->setFont(make_font("Consolas", 19));
+    edt1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A line edit tells assistive technology of its text and each change by itself.
+    edt1_->setAccessibleName(QStringLiteral("统计输入"));
+}
+
+void stats_view::build_keys()
+{
+    const auto rows = statistics_keys();
+    keys_.reserve(rows.size());
+    for (const key_row& row : rows) {
+        auto* key = place(new calc_key(to_qstring(row.caption), pnl_sta_), row.name, row.place.left, row.place.top,
+                          row.place.width, row.place.height);
+        key->setAccessibleName(to_qstring(row.accessible_name));
+        show_keyboard_help(*key, to_qstring(row.accessible_name), row.keyboard, row.shortcut);
+        key->setFont(make_font(row.font.family, row.font.pixels, row.font.bold));
+        if (row.kind == control_kind::flat_key) {
+            key->setFlat(true);
+            key->setFocusPolicy(Qt::NoFocus);
+        }
+        keys_.push_back(key);
+    }
+}
+
+void stats_view::connect_keys(const key_press& press)
+{
+    const auto rows = statistics_keys();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QObject::connect(keys_[i], &QAbstractButton::clicked, keys_[i], [press, key = rows[i].key] { press(key); });
+    }
+}
+
+bool stats_view::list_has_focus() const
+{
+    return lst1_->hasFocus();
+}
+
+std::optional<std::size_t> stats_view::selected_item() const
+{
+    const int row = lst1_->currentRow();
+    if (row < 0 || !lst1_->currentItem()->isSelected()) return std::nullopt;
+    return static_cast<std::size_t>(row);
+}
+
+void stats_view::show_entry(std::string_view text)
+{
+    edt1_->setText(to_qstring(text));
+}
+
+void stats_view::show_count(std::string_view text)
+{
+    lb_sta_->set_line(to_qstring(text));
+}
+
+void stats_view::append_item(std::string_view text)
+{
+    auto* item = new QListWidgetItem(to_qstring(text), lst1_);
+    // The newest item is the one the user just added: keep it in view.
+    lst1_->scrollToItem(item);
+}
+
+void stats_view::remove_item(std::size_t index)
+{
+    delete lst1_->takeItem(static_cast<int>(index));
+}
+
+void stats_view::clear_items()
+{
+    lst1_->clear();
+}
+
+void stats_view::show_memory_mark(std::string_view mark)
+{
+    lb_m_sta_->set_line(to_qstring(mark));
+}

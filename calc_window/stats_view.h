@@ -1,0 +1,69 @@
+#pragma once
+// The statistics panel pnl_sta, which takes the calculator panel's place in turn:
+//
+//   +- pnl_sta (button face) ---------------------------------+
+//   | lst1: the data,      | pnl1: lb_sta: the count             |
+//   | one item a line,     |       lb_m_sta: M  edt1:      12.5  |
+//   | newest last          | MC  MR  MS  M+  M-                  |
+//   |                      | the other keys of statistics_keys() |
+//   |                      | (digits, back, clear, means, Add)   |
+//   +----------------------------------------------------------+
+//
+// Its keys press the calculator's keys through the window's key_press; it shows what
+// the calculator reports (the entry, the count, the list, the memory mark), forwarded
+// by the window's calculator_display. The window brings it to the front and places it.
+
+#include "key_press.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class QFrame;
+class QListWidget;
+class QPushButton;
+class QWidget;
+class display_line;
+class entry_box;
+
+class stats_view {
+public:
+    // Builds the panel in window, as designed; the count label wears the window's font.
+    explicit stats_view(QWidget& window);
+
+    stats_view(const stats_view&) = delete;
+    stats_view& operator=(const stats_view&) = delete;
+
+    [[nodiscard]] QFrame& panel() const noexcept { return *pnl_sta_; }
+    // Where a notice shows while the panel is in front: the framed entry box.
+    [[nodiscard]] QFrame& entry_frame() const noexcept { return *pnl1_; }
+
+    // Once the calculator exists: each key presses its row's keypad_key.
+    void connect_keys(const key_press& press);
+
+    [[nodiscard]] bool list_has_focus() const;
+    // The data list's item the user selected, if any.
+    [[nodiscard]] std::optional<std::size_t> selected_item() const;
+
+    void show_entry(std::string_view text);
+    void show_count(std::string_view text);
+    void append_item(std::string_view text);
+    void remove_item(std::size_t index);
+    void clear_items();
+    void show_memory_mark(std::string_view mark);
+
+private:
+    void build_display();
+    void build_keys();
+
+    QWidget& window_;
+    QFrame* pnl_sta_ = nullptr;
+    QListWidget* lst1_ = nullptr;
+    QFrame* pnl1_ = nullptr;
+    display_line* lb_sta_ = nullptr;
+    display_line* lb_m_sta_ = nullptr;
+    entry_box* edt1_ = nullptr;
+    // One button per row of statistics_keys(), in the same order.
+    std::vector<QPushButton*> keys_;
+};
