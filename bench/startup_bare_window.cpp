@@ -33,6 +33,7 @@
 #include <QWidget>
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -86,22 +87,33 @@ void build_calculator_panel(QWidget* window)
     QFrame* pnl = flat_panel(window, "pnl_calc", geometry::pnl_calc, window_colour);
     pnl->move(0, geometry::compact_calc_top);
     place(new rounded_frame(pnl), "Shape1", geometry::angle_frame);
-    const char* captions[] = {"度", "弧度", "梯度"};
-    const geometry::box places[] = {geometry::rb_degree, geometry::rb_radian, geometry::rb_gradient};
-    for (int i = 0; i < 3; ++i) {
-        auto* radio = place(new QRadioButton(to_qstring(captions[i]), pnl), "", places[i]);
-        radio->setFont(make_font("新宋体", 12));
-        radio->setChecked(i == 0);
-    }
     place(new rounded_frame(pnl), "Shape2", geometry::fe_frame);
-    QLabel* fe = plain_label(pnl, "bt_f_e", geometry::bt_f_e, Qt::AlignCenter, make_font("Segoe UI Symbol", 13));
-    fe->setText(QStringLiteral("F-E"));
-    fill_background(fe, fe_off_colour);
+    // The same controls as the program's, from the same table rows: radio buttons for
+    // the angle units, a coloured label for F-E, push buttons for the keys.
+    bool first_angle = true;  // degrees, checked at start
     for (const key_row& key : calculator_keys()) {
         const key_rect r = key.place;
-        auto* button = place(new QPushButton(to_qstring(key.caption), pnl), key.name, r.left, r.top, r.width, r.height);
-        button->setFont(make_font(key.font.family, key.font.pixels, key.font.bold));
-        button->setEnabled(key.enabled);
+        QWidget* control = nullptr;
+        switch (key.kind) {
+        case control_kind::angle_switch: {
+            auto* radio = new QRadioButton(to_qstring(key.caption), pnl);
+            radio->setChecked(std::exchange(first_angle, false));
+            control = radio;
+            break;
+        }
+        case control_kind::toggle_switch: {
+            auto* label = new QLabel(to_qstring(key.caption), pnl);
+            label->setAlignment(Qt::AlignCenter);
+            fill_background(label, fe_off_colour);
+            control = label;
+            break;
+        }
+        case control_kind::push_key:
+        case control_kind::flat_key: control = new QPushButton(to_qstring(key.caption), pnl); break;
+        }
+        place(control, key.name, r.left, r.top, r.width, r.height);
+        control->setFont(make_font(key.font.family, key.font.pixels, key.font.bold));
+        control->setEnabled(key.enabled);
     }
 }
 

@@ -27,14 +27,11 @@ inline constexpr box lb_input{22, 24, 419, 23};
 inline constexpr box lb_title{3, 6, 438, 15};
 inline constexpr box lb_mem{6, 26, 15, 23};
 
-// The calculator panel's switches (its keys stand on the key table's grid).
+// The calculator panel and the frames behind its switches (the switches and the keys
+// stand where the key table says).
 inline constexpr box pnl_calc{0, 154, 471, 233};
 inline constexpr box angle_frame{10, 2, 221, 30};
-inline constexpr box rb_degree{20, 10, 61, 17};
-inline constexpr box rb_radian{94, 10, 62, 17};
-inline constexpr box rb_gradient{162, 10, 56, 17};
 inline constexpr box fe_frame{9, 192, 39, 30};
-inline constexpr box bt_f_e{11, 194, 35, 26};
 
 // The statistics panel's list and display box (its keys stand where its table says).
 inline constexpr box pnl_sta{0, 96, 471, 291};
