@@ -4,6 +4,7 @@
 #include "kept_text.h"
 #include "text_file_header.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -47,9 +48,11 @@ read_result<std::vector<std::string>> decode_statistics(const QByteArray& bytes)
     const auto [count, body_start] = std::get<text_file_header>(header);
     if (count > kept_limits::statistics_items) return file_fault::too_many_entries;
 
-    std::vector<std::string> items;
-    items.reserve(static_cast<std::size_t>(count));
     std::string_view body = text.substr(body_start);
+    std::vector<std::string> items;
+    // Each item takes its line break at least: a header cannot make the reader reserve
+    // more than the file could hold.
+    items.reserve(std::min(static_cast<std::size_t>(count), body.size()));
     while (!body.empty()) {
         const std::size_t end = body.find('\n');
         // A last line without its line break was cut short; a line beyond the count
