@@ -4,10 +4,14 @@
 // bit the number it showed.
 //   {
 //       "format": "cad-calculator history",
-//       "version": 1,
 //       "rows": [
-//           {"expression": "1/3", "result": "0.333333333333333333", "value": "0.33333333333333333334"}
-//       ]
+//           {
+//               "expression": "1/3",
+//               "result": "0.333333333333333333",
+//               "value": "0.33333333333333333334"
+//           }
+//       ],
+//       "version": 1
 //   }
 
 #include "file_fault.h"

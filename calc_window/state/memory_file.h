@@ -1,10 +1,11 @@
 #pragma once
-// memory.json: the memory register, its value as a kept number text.
+// memory.json: the memory register, its value as a kept number text. (Qt writes the keys
+// in alphabetical order.)
 //   {
 //       "format": "cad-calculator memory",
-//       "version": 1,
 //       "marked": true,
-//       "value": "0.1"
+//       "value": "0.1",
+//       "version": 1
 //   }
 
 #include "file_fault.h"
