@@ -131,6 +131,8 @@ const broken_case broken_cases[] = {
      [] { return text("cad-calculator statistics version=1 items=1\n1\n2\n"); }, file_fault::wrong_length},
     {"statistics_of_one_item_too_many", kept_part::statistics,
      [] { return statistics_lines(kept_limits::statistics_items + 1); }, file_fault::too_many_entries},
+    {"statistics_count_with_a_leading_zero", kept_part::statistics,
+     [] { return text("cad-calculator statistics version=1 items=02\n1\n2\n"); }, file_fault::malformed},
     {"statistics_of_an_absurd_count", kept_part::statistics,
      [] { return text("cad-calculator statistics version=1 items=999999999999999999\n"); },
      file_fault::too_many_entries},

@@ -9,7 +9,8 @@ namespace {
 constexpr std::string_view program_name = "cad-calculator ";
 
 // Reads "key=digits" at the start of text, moving past it. At most 18 digits, so that
-// the number fits; a longer one is no header of ours.
+// the number fits, and no leading zero, so that a header has one spelling: a longer
+// number or "items=02" is no header of ours.
 std::optional<std::uint64_t> read_field(std::string_view& text, std::string_view key)
 {
     if (!text.starts_with(key) || !text.substr(key.size()).starts_with('=')) return std::nullopt;
@@ -21,7 +22,7 @@ std::optional<std::uint64_t> read_field(std::string_view& text, std::string_view
         value = value * 10 + static_cast<std::uint64_t>(text[digits] - '0');
         ++digits;
     }
-    if (digits == 0) return std::nullopt;
+    if (digits == 0 || (digits > 1 && text.front() == '0')) return std::nullopt;
     text.remove_prefix(digits);
     return value;
 }
