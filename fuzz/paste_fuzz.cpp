@@ -1,0 +1,99 @@
+// Any text pasted on either panel. The plans keep their own rules (a refusal has its
+// reason and no keys, a number paste presses no operator, every statistics number reads
+// as a finite value, the limits hold), and pressing the planned keys on a calculator
+// never throws or crashes.
+
+#include "cad_cal.h"
+#include "calculator.h"
+#include "paste_plan.h"
+#include "paste_text.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition) std::abort();
+}
+
+// A window that shows nothing.
+class quiet_display : public calculator_display {
+public:
+    void show_input(std::string_view) override {}
+    void show_expr(std::string_view) override {}
+    void show_fe_mode(bool) override {}
+    void show_inv_mode(bool) override {}
+    void copy_to_clipboard(std::string_view) override {}
+    void show_error_box(std::string_view text, std::string_view) override { check(!text.empty()); }
+    void show_entry(std::string_view) override {}
+    void show_count(std::string_view) override {}
+    void append_item(std::string_view) override {}
+    void remove_item(std::size_t) override {}
+    void clear_items() override {}
+    void show_memory_mark(std::string_view) override {}
+    void show_panel(panel, std::string_view) override {}
+    void show_angle_unit(std::int32_t) override {}
+    void append_history_row(const history_row&) override {}
+    void remove_oldest_history_row() override {}
+    void clear_history_rows() override {}
+    void show_notice(std::string_view text) override { check(!text.empty()); }
+};
+
+// The keys that type a number; CE comes first, clearing a number being typed.
+bool is_number_key(key_action action)
+{
+    return action == key_action::bt_ceClick || action == key_action::bt_0Click || action == key_action::bt_dotClick ||
+           action == key_action::bt_expClick || action == key_action::bt_negtiveClick;
+}
+
+void check_calculator_plan(std::string_view text)
+{
+    const calculator_paste plan = plan_calculator_paste(text);
+    const bool refused = plan.what == calculator_paste::kind::refused;
+    check(refused == plan.keys.empty());
+    check(refused == (plan.refusal != paste_refusal::none));
+    check(refused == !plan.reason.empty());
+    if (plan.what == calculator_paste::kind::number) {
+        for (const keypad_key& key : plan.keys) check(is_number_key(key.action));
+    }
+    // A character is 4 bytes at most: more bytes than that between the blanks around
+    // the text are too long a paste.
+    if (paste_text::trimmed(text).size() > 4 * calculator_paste_max_characters) check(refused);
+}
+
+void check_statistics_plan(std::string_view text)
+{
+    const statistics_paste plan = plan_statistics_paste(text);
+    check(plan.numbers.size() <= statistics_paste_max_numbers);
+    check(!plan.truncated || plan.numbers.size() == statistics_paste_max_numbers);
+    for (const std::string& number : plan.numbers) {
+        const std::string_view digits = std::string_view(number).substr(number.starts_with('-') ? 1 : 0);
+        const std::optional<cad_cal::extended> value = cad_cal::parse_number_text(digits);
+        check(value.has_value() && std::isfinite(*value));
+    }
+    check(!statistics_paste_notice(plan).empty());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    check_calculator_plan(text);
+    check_statistics_plan(text);
+
+    cad_cal::Engine engine;
+    quiet_display display;
+    calculator calc(engine, display);
+    calc.paste(text);
+    calc.press(plain_key(key_action::bt_tjClick));
+    calc.paste(text);
+    return 0;
+}
