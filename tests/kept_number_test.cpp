@@ -119,7 +119,8 @@ TEST(kept_number, texts_do_not_follow_the_process_locale)
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
         if ((german = std::setlocale(LC_ALL, name)) != nullptr) break;
     }
-    if (german == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    // scripts/deps installs every locale (locales-all).
+    ASSERT_NE(german, nullptr) << "no locale with a decimal comma is installed";
     const QLocale previous_qt;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 

@@ -19,9 +19,15 @@
 #include <csignal>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <vector>
+#include <unistd.h>
 
 namespace {
 
@@ -78,6 +84,59 @@ TEST_P(file_in_the_way, is_reported_once_and_the_writer_goes_on_when_it_is_gone)
 
 INSTANTIATE_TEST_SUITE_P(directories, file_in_the_way, ::testing::ValuesIn(blocked_cases), row_name);
 
+// A directory no one may write into: its permissions for an ordinary user, and for
+// root, whom permissions do not bind, the file system's immutable flag as well.
+class read_only_directory {
+public:
+    explicit read_only_directory(std::string path) : path_(std::move(path))
+    {
+        chmod(path_.c_str(), 0555);
+        if (blocks_writing()) return;
+        const int fd = open(path_.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) return;
+        int flags = 0;
+        if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            immutable_ = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        close(fd);
+    }
+    ~read_only_directory() { release(); }
+    read_only_directory(const read_only_directory&) = delete;
+    read_only_directory& operator=(const read_only_directory&) = delete;
+
+    [[nodiscard]] bool holds() const { return blocks_writing(); }
+
+    void release()
+    {
+        if (immutable_) {
+            const int fd = open(path_.c_str(), O_RDONLY | O_DIRECTORY);
+            int flags = 0;
+            if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            }
+            if (fd >= 0) close(fd);
+            immutable_ = false;
+        }
+        chmod(path_.c_str(), 0755);
+    }
+
+private:
+    [[nodiscard]] bool blocks_writing() const
+    {
+        const std::string probe = path_ + "/probe";
+        const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0) return true;
+        close(fd);
+        unlink(probe.c_str());
+        return false;
+    }
+
+    std::string path_;
+    bool immutable_ = false;
+};
+
 TEST(unwritable_place, a_read_only_directory_keeps_its_old_files)
 {
     temporary_places places;
@@ -86,20 +145,14 @@ TEST(unwritable_place, a_read_only_directory_keeps_its_old_files)
     state_writer writer(places.places(), source, {}, {});
     write_all(writer);
     const QString dir = places.places().data_dir;
-    ASSERT_EQ(chmod(QFile::encodeName(dir).constData(), 0555), 0);
-    // Permissions do not bind root: find out whether they bind this process.
-    QFile probe(dir + QStringLiteral("/probe"));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        chmod(QFile::encodeName(dir).constData(), 0755);
-        GTEST_SKIP() << "this user writes into read-only directories";
-    }
+    read_only_directory read_only(QFile::encodeName(dir).toStdString());
+    ASSERT_TRUE(read_only.holds()) << "neither permissions nor the immutable flag keep this process out";
 
     std::vector<state_problem> problems;
     state_writer blocked(places.places(), source, {}, [&](const state_problem& problem) { problems.push_back(problem); });
     source.state.notepad = "new";
     write_all(blocked);
-    chmod(QFile::encodeName(dir).constData(), 0755);
+    read_only.release();
     ASSERT_EQ(problems.size(), 1U);
     EXPECT_EQ(problems.front().kind, problem_kind::cannot_write);
     EXPECT_EQ(load_state(places.places()).state.notepad, "old");
