@@ -174,20 +174,26 @@ std::optional<extended> parse_number_text(std::string_view text)
     return value;
 }
 
+signed_number_text split_keypad_number(std::string_view text) noexcept
+{
+    signed_number_text number{false, text};
+    std::string_view& body = number.body;
+    while (!body.empty() && body.front() == ' ') body.remove_prefix(1);
+    while (!body.empty() && body.back() == ' ') body.remove_suffix(1);
+    if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
+        number.negative = body.front() == '-';
+        body.remove_prefix(1);
+    }
+    return number;
+}
+
 namespace {
 std::optional<extended> read_keypad_number(std::string_view text)
 {
-    std::string_view body = text;
-    while (!body.empty() && body.front() == ' ') body.remove_prefix(1);
-    while (!body.empty() && body.back() == ' ') body.remove_suffix(1);
-    bool negative = false;
-    if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
-        negative = body.front() == '-';
-        body.remove_prefix(1);
-    }
-    const std::optional<extended> value = parse_number_text(body);
+    const signed_number_text number = split_keypad_number(text);
+    const std::optional<extended> value = parse_number_text(number.body);
     if (!value || std::isinf(*value)) return std::nullopt;
-    return negative ? -*value : *value;
+    return number.negative ? -*value : *value;
 }
 }  // namespace
 

@@ -29,6 +29,14 @@ private:
 // Returns nothing when the text does not match the grammar as a whole.
 [[nodiscard]] std::optional<extended> parse_number_text(std::string_view text);
 
+// A keypad number's text as the keypad reads it: the spaces around it go, then one
+// optional leading sign; body is what parse_number_text reads.
+struct signed_number_text {
+    bool negative = false;
+    std::string_view body;
+};
+[[nodiscard]] signed_number_text split_keypad_number(std::string_view text) noexcept;
+
 // The keypad's conversion: spaces around the text and an optional leading sign are
 // allowed; a text that does not match, or whose value overflows, throws conversion_error.
 [[nodiscard]] extended text_to_number(std::string_view text);

@@ -34,14 +34,7 @@ exact_item read_exact_item(std::string_view text)
 {
     // The calculator's reading of a keypad number (cad_cal::text_to_number_or_zero):
     // blanks around it, then one optional sign before the number text.
-    std::string_view body = text;
-    while (!body.empty() && body.front() == ' ') body.remove_prefix(1);
-    while (!body.empty() && body.back() == ' ') body.remove_suffix(1);
-    bool negative = false;
-    if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
-        negative = body.front() == '-';
-        body.remove_prefix(1);
-    }
+    const auto [negative, body] = cad_cal::split_keypad_number(text);
     // The engine checks the grammar and says whether the value fits the extended range.
     const std::optional<extended> reading = cad_cal::parse_number_text(body);
     if (!reading || std::isinf(*reading) || *reading == 0) return {};
