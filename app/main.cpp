@@ -1,17 +1,18 @@
 // Start-up: the engine exists before any window; then the application, its identity,
-// icon and fonts; then the one main window, whose creation ends by putting the
-// floating-point unit in the state the engine relies on. The program runs until that
-// window is closed and writes nothing.
+// icon and fonts; then the one main window with what the last session kept, whose
+// creation ends by putting the floating-point unit in the state the engine relies on.
+// The program runs until that window is closed; the window writes what it keeps as it
+// changes and when it closes.
 
 #include "Unit_calc_main.h"
+#include "app_identity.h"
 #include "application_setup.h"
 #include "cad_cal.h"
 #include "floating_point.h"
+#include "state_places.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QRect>
-#include <QScreen>
+#include <QString>
 
 int main(int argc, char* argv[])
 {
@@ -23,16 +24,12 @@ int main(int argc, char* argv[])
     set_up_application();
 
     Tfm_calc_main window(engine);
+    window.keep_state(standard_state_places(QString::fromLatin1(app_id)));
     // Last step of the window's creation, before any key can be pressed. Qt's start-up
     // above may have left flags or its own settings behind; nothing after this traps.
     set_floating_point_environment();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
-        // Centred on the desktop when first shown.
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
+    window.place_on_screen();
     window.show();
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include "keyboard_router.h"
 #include "notepad_view.h"
 #include "stats_key_table.h"
+#include "state_keeper.h"
 #include "stats_view.h"
 #include "window_accessibility.h"
 #include "window_parts.h"
@@ -83,7 +84,10 @@ void Tfm_calc_main::connect_views()
         .paste = [this] { run_window_command(window_command::paste); },
         .write_tape = [this] { notepad_->append_lines(history_->tape(calculator_->results())); },
         .save_notepad = [this] { run_window_command(window_command::save_notepad); },
+        .keep_history = [this](bool on) { set_keep_history(on); },
     });
+    QObject::connect(&notepad_->editor(), &QPlainTextEdit::textChanged, this,
+                     [this] { mark_changed(kept_part::notepad); });
     // A right click on the display group (its lines included) opens the same menu.
     display_->offer_menu([this](const QPoint& where) { history_->open_menu(where); });
 }
@@ -108,9 +112,9 @@ bool Tfm_calc_main::press_typed_key(char typed)
 
 void Tfm_calc_main::closeEvent(QCloseEvent* event)
 {
-    if (notepad_->may_close()) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    // The notepad's text is kept like the rest, so closing asks nothing. The place is
+    // read now, while the window still has it.
+    mark_changed(kept_part::settings);
+    if (keeper_) keeper_->flush();
+    event->accept();
 }

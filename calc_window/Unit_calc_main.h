@@ -27,23 +27,32 @@
 #include "calculator.h"
 #include "calculator_display.h"
 #include "keyboard.h"
+#include "kept_state.h"
+#include "state_places.h"
+#include "state_writer.h"
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class QCloseEvent;
 class QFrame;
 class QKeyEvent;
+class QMoveEvent;
+class QShowEvent;
 class calc_keys_view;
 class display_view;
 class history_view;
 class notepad_view;
+class state_keeper;
 class stats_view;
 
 class Tfm_calc_main : public QWidget, private calculator_display {
@@ -53,6 +62,19 @@ public:
     // The window's calculator uses engine for the window's whole life.
     explicit Tfm_calc_main(cad_cal::Engine& engine, QWidget* parent = nullptr);
     ~Tfm_calc_main() override;
+
+    // Keeps the calculator across restarts in places (window_kept_state.cpp): shows
+    // what an earlier session kept there, then writes each part within delay of its
+    // change and when the window closes. A window never told so keeps nothing, which
+    // is what tests that need a new calculator want. Problems with the files are shown
+    // once in a notice. Call it once, before the window is first shown.
+    void keep_state(const state_places& places,
+                    std::chrono::milliseconds delay = state_writer::default_delay);
+    // Where the window stood when it last closed, if that is still on a screen whose
+    // title bar the user can reach; else centred on the primary screen.
+    void place_on_screen();
+    // Whether the history is written to disk (the menu's 保存历史记录).
+    [[nodiscard]] bool keeps_history() const noexcept { return keep_history_; }
 
     // A key pressed on the keyboard anywhere in the window (window_keyboard.cpp):
     // true when it had an action here and must go no further.
@@ -96,8 +118,10 @@ public:
     void hide_history();
 
 protected:
-    // Closes only once the notepad's text is saved or given up.
+    // Writes what changed since the last write: nothing waits for the timer.
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void build_views();
@@ -105,6 +129,13 @@ private:
     void FormCreate();
     // The views' keys and items reach the calculator and the window once it exists.
     void connect_views();
+
+    // The kept state (window_kept_state.cpp).
+    void restore(const kept_state& state);
+    void mark_changed(kept_part part);
+    [[nodiscard]] kept_settings window_settings() const;
+    void set_keep_history(bool on);
+    void show_problems(const QString& text);
 
     [[nodiscard]] key_focus keyboard_focus() const;
     void run_window_command(window_command command);
@@ -144,10 +175,16 @@ private:
     std::unique_ptr<display_view> display_;
 
     QString last_notice_;
+    // A notice that came before the window was shown, shown with it.
+    QString notice_on_show_;
     bool history_visible_ = false;
     bool note_visible_ = false;
+    bool keep_history_ = true;
+    std::optional<QPoint> kept_position_;
 
     // Made once every view exists, so that it reports to a complete window; destroyed
     // first, while the views still stand.
     std::unique_ptr<calculator> calculator_;
+    // Reads the calculator when it writes: made after it, destroyed before it.
+    std::unique_ptr<state_keeper> keeper_;
 };

@@ -71,6 +71,10 @@ history_view::history_view(QWidget& head, QWidget& window) : sg_his_(build_grid(
     mn_his_ = add_item("mn_his", hide_history_caption);
     mn_copoy_ = add_item("mn_copoy", QStringLiteral("复制结果"));
     mn_clear_ = add_item("mn_clear", QStringLiteral("清除历史记录"));
+    // On, the history is written to disk and comes back at the next start.
+    mn_keep_his_ = add_item("mn_keep_his", QStringLiteral("保存历史记录"));
+    mn_keep_his_->setCheckable(true);
+    mn_keep_his_->setChecked(true);
     mn_note_ = add_item("mn_note", hide_note_caption);
     pm1_->addSeparator();
     mn_paste_ = add_item("mn_paste", QStringLiteral("粘贴"));
@@ -106,6 +110,14 @@ void history_view::connect_window_items(const window_items& items)
     connect_item(mn_paste_, items.paste);
     connect_item(mn_tape_, items.write_tape);
     connect_item(mn_save_, items.save_notepad);
+    const std::function<void(bool)> keep_history = items.keep_history;
+    QObject::connect(mn_keep_his_, &QAction::triggered, mn_keep_his_,
+                     [keep_history](bool checked) { keep_history(checked); });
+}
+
+void history_view::show_keep_history(bool on)
+{
+    mn_keep_his_->setChecked(on);
 }
 
 void history_view::open_menu(const QPoint& global_place)

@@ -7,8 +7,8 @@
 //   |                               18 + 6 = 24      |  last; a click recalls it
 //   | gb_show (display_view) ...                     |
 //   +------------------------------------------------+
-//   pm1: show/hide history | copy result | clear history | show/hide notepad
-//        ---- | paste | write to notepad | save notepad...
+//   pm1: show/hide history | copy result | clear history | keep history (a check)
+//        | show/hide notepad ---- | paste | write to notepad | save notepad...
 //
 // The grid's rows and its own menu items talk to the calculator (recall, copy,
 // clear); the menu's other items are the window's and the window wires them. The
@@ -37,6 +37,7 @@ public:
         std::function<void()> paste;           // mn_paste
         std::function<void()> write_tape;      // mn_tape
         std::function<void()> save_notepad;    // mn_save
+        std::function<void(bool)> keep_history;  // mn_keep_his, checked or not
     };
 
     // Builds the grid in head and the menu in window, as designed.
@@ -61,6 +62,8 @@ public:
     void show_grid();
     void hide_grid();
     void mark_notepad_shown(bool shown);
+    // The check of 保存历史记录.
+    void show_keep_history(bool on);
 
     [[nodiscard]] bool has_focus() const;
     void copy_selected_rows(calculator& core) const;
@@ -81,6 +84,7 @@ private:
     QAction* mn_his_ = nullptr;
     QAction* mn_copoy_ = nullptr;
     QAction* mn_clear_ = nullptr;
+    QAction* mn_keep_his_ = nullptr;
     QAction* mn_note_ = nullptr;
     QAction* mn_paste_ = nullptr;
     QAction* mn_tape_ = nullptr;

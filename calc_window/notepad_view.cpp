@@ -77,13 +77,3 @@ bool notepad_view::save()
                           QStringLiteral("无法保存记事本：%1").arg(file.errorString()));
     return false;
 }
-
-bool notepad_view::may_close()
-{
-    if (m_note_->toPlainText().isEmpty()) return true;
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        &window_, window_.windowTitle(), QStringLiteral("记事本中有文字。关闭前要保存吗？"),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Save) return save();
-    return answer == QMessageBox::Discard;
-}

@@ -1,15 +1,14 @@
 #pragma once
 // The notepad m_note below the keys: the user's own text, which the calculator never
-// reads. Nothing typed is lost: it is saved as a UTF-8 text file where the user
-// chooses, and closing the window while it holds text asks first.
+// reads. Nothing typed is lost: the window keeps it across restarts with the rest of
+// its state, and it can be saved as a UTF-8 text file where the user chooses.
 //
 //   +- window ------------------------------+
 //   | ... the header and the panel in front |
 //   | m_note: free text, both scroll bars   |  <- history tape appended at the end
 //   +---------------------------------------+
 //
-// The window places and shows or hides it (window_layout.cpp); the program writes no
-// file the user did not ask for.
+// The window places and shows or hides it (window_layout.cpp).
 
 #include <QString>
 
@@ -39,9 +38,6 @@ public:
     void set_save_file_chooser(std::function<QString()> chooser);
     // True once written; false when cancelled or failed (a box says why).
     bool save();
-    // Save, discard or stay, asked while the notepad holds text; true when the window
-    // may close.
-    [[nodiscard]] bool may_close();
 
 private:
     [[nodiscard]] QString choose_save_file();

@@ -1,6 +1,7 @@
 // What the calculator shows: the window's calculator_display hands each call to the
 // view that shows it. The panel in front, the title, notices, the clipboard and the
-// error box belong to the window as a whole.
+// error box belong to the window as a whole. What is kept across restarts is marked
+// for writing here, where every change of it passes.
 
 #include "Unit_calc_main.h"
 
@@ -39,11 +40,13 @@ void Tfm_calc_main::show_memory_mark(std::string_view mark)
 {
     display_->show_memory_mark(mark);
     stats_->show_memory_mark(mark);
+    mark_changed(kept_part::memory);
 }
 
 void Tfm_calc_main::show_fe_mode(bool on)
 {
     calc_keys_->show_fe_mode(on);
+    mark_changed(kept_part::settings);
 }
 
 void Tfm_calc_main::show_inv_mode(bool on)
@@ -54,6 +57,7 @@ void Tfm_calc_main::show_inv_mode(bool on)
 void Tfm_calc_main::show_angle_unit(std::int32_t unit)
 {
     calc_keys_->show_angle_unit(unit);
+    mark_changed(kept_part::settings);
 }
 
 // ---- The statistics panel.
@@ -71,16 +75,19 @@ void Tfm_calc_main::show_count(std::string_view text)
 void Tfm_calc_main::append_item(std::string_view text)
 {
     stats_->append_item(text);
+    mark_changed(kept_part::statistics);
 }
 
 void Tfm_calc_main::remove_item(std::size_t index)
 {
     stats_->remove_item(index);
+    mark_changed(kept_part::statistics);
 }
 
 void Tfm_calc_main::clear_items()
 {
     stats_->clear_items();
+    mark_changed(kept_part::statistics);
 }
 
 // ---- The history of results.
@@ -88,16 +95,19 @@ void Tfm_calc_main::clear_items()
 void Tfm_calc_main::append_history_row(const history_row& row)
 {
     history_->append_row(row);
+    mark_changed(kept_part::history);
 }
 
 void Tfm_calc_main::remove_oldest_history_row()
 {
     history_->remove_oldest_row();
+    mark_changed(kept_part::history);
 }
 
 void Tfm_calc_main::clear_history_rows()
 {
     history_->clear_rows();
+    mark_changed(kept_part::history);
 }
 
 // ---- The window's own.

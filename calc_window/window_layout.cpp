@@ -72,6 +72,7 @@ void Tfm_calc_main::mn_hisClick()
     } else {
         show_history();
     }
+    mark_changed(kept_part::settings);
 }
 
 void Tfm_calc_main::mn_noteClick()
@@ -84,6 +85,7 @@ void Tfm_calc_main::mn_noteClick()
     note.setVisible(note_visible_);
     history_->mark_notepad_shown(note_visible_);
     fit_window_height();
+    mark_changed(kept_part::settings);
 }
 
 // Qt hands the focus of a widget being hidden to the next one in the Tab chain, which

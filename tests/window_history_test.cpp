@@ -33,17 +33,6 @@ QPlainTextEdit* notepad(const QWidget& window)
     return qobject_cast<QPlainTextEdit*>(find_control(window, "m_note"));
 }
 
-QAction* menu_item(const QWidget& window, std::string_view name)
-{
-    auto* menu = qobject_cast<QMenu*>(find_control(window, "pm1"));
-    if (menu == nullptr) return nullptr;
-    for (QAction* item : menu->actions()) {
-        if (text_of(item->objectName()) == name) return item;
-    }
-    ADD_FAILURE() << "pm1 has no item " << name;
-    return nullptr;
-}
-
 // Three results in the history, the grid shown.
 class history_window : public calculator_window {
 protected:
@@ -306,46 +295,6 @@ TEST_F(notepad_window, the_menu_item_saves_too_and_a_cancelled_dialog_writes_not
     window.set_save_file_chooser([this] { return path; });
     menu_item(window, "mn_save")->trigger();
     EXPECT_EQ(saved(), "x");
-}
-
-TEST_F(notepad_window, closing_with_an_empty_notepad_asks_nothing)
-{
-    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(watchdog.empty());
-}
-
-TEST_F(notepad_window, closing_with_text_asks_and_cancel_keeps_the_window)
-{
-    note->setPlainText(QStringLiteral("keep me"));
-    watchdog.answer_next_with(QMessageBox::Cancel);
-    window.close();
-    const std::vector<box_record> boxes = watchdog.take_boxes();
-    ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_EQ(boxes[0].buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(saved(), "(no file)");
-}
-
-TEST_F(notepad_window, closing_with_text_and_save_writes_the_file_then_closes)
-{
-    note->setPlainText(QStringLiteral("keep me"));
-    watchdog.answer_next_with(QMessageBox::Save);
-    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(watchdog.take_boxes().size(), 1U);
-    EXPECT_EQ(saved(), "keep me");
-    EXPECT_FALSE(window.isVisible());
-}
-
-TEST_F(notepad_window, closing_with_text_and_discard_closes_without_writing)
-{
-    note->setPlainText(QStringLiteral("let go"));
-    watchdog.answer_next_with(QMessageBox::Discard);
-    window.close();
-    EXPECT_EQ(watchdog.take_boxes().size(), 1U);
-    EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(saved(), "(no file)");
-    EXPECT_EQ(dialogs, 0);
 }
 
 }  // namespace

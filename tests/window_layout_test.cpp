@@ -26,6 +26,8 @@
 #include <string_view>
 #include <vector>
 
+using window_test::menu_item;
+
 namespace {
 
 using window_test::text_of;
@@ -171,21 +173,6 @@ QMenu* popup_menu(const QWidget& window)
     return qobject_cast<QMenu*>(find_control(window, "pm1"));
 }
 
-QAction* menu_item(const QWidget& window, std::string_view name)
-{
-    QMenu* menu = popup_menu(window);
-    if (menu == nullptr) {
-        return nullptr;
-    }
-    for (QAction* item : menu->actions()) {
-        if (text_of(item->objectName()) == name) {
-            return item;
-        }
-    }
-    ADD_FAILURE() << "pm1 has no item " << name;
-    return nullptr;
-}
-
 TEST_F(calculator_window, the_popup_menu_has_its_items_in_order)
 {
     QMenu* menu = popup_menu(window);
@@ -199,6 +186,7 @@ TEST_F(calculator_window, the_popup_menu_has_its_items_in_order)
         {"mn_his", "显示历史记录"},
         {"mn_copoy", "复制结果"},
         {"mn_clear", "清除历史记录"},
+        {"mn_keep_his", "保存历史记录"},
         {"mn_note", "隐藏记事本"},
         {"mn_paste", "粘贴"},
         {"mn_tape", "写入记事本"},

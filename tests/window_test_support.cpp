@@ -3,12 +3,14 @@
 #include "qt_text.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPalette>
 #include <QPoint>
 #include <QRadioButton>
@@ -182,6 +184,17 @@ std::string modal_box_watchdog::describe() const
         out << "box titled \"" << box.title << "\": \"" << box.text << "\"\n";
     }
     return out.str();
+}
+
+QAction* menu_item(const QWidget& window, std::string_view name)
+{
+    const auto* menu = qobject_cast<QMenu*>(find_control(window, "pm1"));
+    if (menu == nullptr) return nullptr;
+    for (QAction* item : menu->actions()) {
+        if (text_of(item->objectName()) == name) return item;
+    }
+    ADD_FAILURE() << "pm1 has no item " << name;
+    return nullptr;
 }
 
 void calculator_window::SetUp()

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+class QAction;
 class QWidget;
 
 namespace window_test {
@@ -57,6 +58,9 @@ bool click_keys(const QWidget& root, std::string_view keys);
 inline const QColor fe_off = window_parts::fe_off_colour;
 inline const QColor fe_on = window_parts::fe_on_colour;
 [[nodiscard]] QColor fe_colour(const QWidget& window);
+
+// The pop-up menu's item named name, or null after recording a test failure.
+[[nodiscard]] QAction* menu_item(const QWidget& window, std::string_view name);
 
 // The clipboard's plain text, as UTF-8.
 [[nodiscard]] std::string clipboard_text();

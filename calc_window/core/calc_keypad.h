@@ -124,6 +124,7 @@ public:
     [[nodiscard]] bool entry_is_result() const noexcept { return entry_is_result_; }
     [[nodiscard]] cad_cal::extended last_result() const noexcept { return last_result_; }
     [[nodiscard]] bool fe_mode() const noexcept { return fe_mode_; }
+    [[nodiscard]] std::int32_t angle_unit() const noexcept { return engine_.angle_unit; }
     [[nodiscard]] bool inv_mode() const noexcept { return inv_mode_; }
     [[nodiscard]] int open_parens() const noexcept { return open_parens_; }
     [[nodiscard]] int closed_parens() const noexcept { return closed_parens_; }

@@ -23,9 +23,12 @@
 #include "stats_keypad.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <exception>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 // The window titles, which also name the panels.
@@ -39,6 +42,16 @@ public:
     calculator(cad_cal::Engine& engine, calculator_display& display);
     calculator(const calculator&) = delete;
     calculator& operator=(const calculator&) = delete;
+
+    // What an earlier session kept, shown on the controls as if it had never gone
+    // (calculator_restore.cpp). Only at start-up, before any key: the entry, the
+    // expression and Inv stay fresh.
+    void restore_modes(std::int32_t angle_unit, bool fe_mode);
+    void restore_memory(cad_cal::extended value);  // the register taken, holding value
+    // Oldest first; beyond the capacity only the latest rows come back.
+    void restore_history(const std::deque<history_row>& rows);
+    // The data list's item texts, each a number as the statistics panel reads it.
+    void restore_items(std::span<const std::string> items);
 
     // One key of either panel. Never throws: a number text a key cannot read ends in
     // the error box.

@@ -39,7 +39,7 @@ struct kept_settings {
     kept_angle_unit angle_unit = kept_angle_unit::degrees;
     bool fe_mode = false;
     bool history_shown = false;
-    bool notepad_shown = false;
+    bool notepad_shown = true;  // a new window shows its notepad
     // The window's top-left corner; nothing before the first window closed. Whether it
     // still lies on a screen is for the window to decide when it places itself.
     std::optional<QPoint> window_position;
