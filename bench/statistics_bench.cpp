@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ class entry_only_display : public stats_display {
 public:
     void show_entry(std::string_view text) override { entry = text; }
     void show_count(std::string_view) override {}
-    void append_item(std::string_view) override {}
+    void append_items(std::span<const std::string>) override {}
     void remove_item(std::size_t) override {}
     void clear_items() override {}
 
