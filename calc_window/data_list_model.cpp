@@ -44,6 +44,14 @@ void data_list_model::items_cleared()
     endResetModel();
 }
 
+QModelIndex data_list_model::index(int row, int column, const QModelIndex& parent) const
+{
+    // The list view asks for every row's index at each layout (whether it is hidden):
+    // checked here directly rather than through two virtual calls per row.
+    if (parent.isValid() || column != 0 || row < 0 || row >= rows_) return {};
+    return createIndex(row, column);
+}
+
 int data_list_model::rowCount(const QModelIndex& parent) const
 {
     // A list: only the invisible root has rows.

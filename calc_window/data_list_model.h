@@ -31,6 +31,7 @@ public:
     void item_removed(std::size_t index);
     void items_cleared();
 
+    [[nodiscard]] QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     [[nodiscard]] int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
