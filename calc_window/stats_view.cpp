@@ -10,8 +10,8 @@
 #include "window_parts.h"
 
 #include <QAbstractButton>
-#include <QFrame>
 #include <QAbstractItemView>
+#include <QFrame>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QModelIndex>
