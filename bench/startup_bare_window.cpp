@@ -19,7 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPainter>
 #include <QPalette>
@@ -60,7 +60,7 @@ void build_statistics_panel(QWidget* window)
 {
     QFrame* pnl = flat_panel(window, "pnl_sta", geometry::pnl_sta, button_face());
     pnl->move(0, 0);
-    place(new QListWidget(pnl), "lst1", geometry::lst1)->setFont(make_font("新宋体", 16));
+    place(new QListView(pnl), "lst1", geometry::lst1)->setFont(make_font("新宋体", 16));
     QFrame* box = flat_panel(pnl, "pnl1", geometry::pnl1, white);
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     plain_label(box, "lb_sta", geometry::lb_sta, Qt::AlignLeft | Qt::AlignVCenter, window->font())

@@ -1,16 +1,17 @@
 // The statistics panel at 100,000 items, the most one paste adds: a statistic key, Delete
 // of one item and the paste itself, on a list of measurement texts as users type or
 // paste them. The display is a stand-in that keeps the entry text, so the figures are
-// the panel's logic and exact arithmetic without the window's list widget.
+// the panel's logic and exact arithmetic without the window's list
+// (statistics_window_bench.cpp measures the same through the real window).
 
+#include "measurement_texts.h"
 #include "stats_keypad.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,50 +24,12 @@ class entry_only_display : public stats_display {
 public:
     void show_entry(std::string_view text) override { entry = text; }
     void show_count(std::string_view) override {}
-    void append_item(std::string_view) override {}
+    void append_items(std::span<const std::string>) override {}
     void remove_item(std::size_t) override {}
     void clear_items() override {}
 
     std::string entry;
 };
-
-// Readings with up to 7 digits and 0 to 4 decimals (0.001 up to 9999999), a fifth of
-// them negative, a tenth in the exponent form a pasted 1.5E3 takes (1.5e+3), and now and
-// then a text that is no number. Seeded: every run measures the same list.
-std::vector<std::string> measurement_texts(std::size_t count)
-{
-    std::mt19937_64 random(20240607);
-    std::uniform_int_distribution<std::uint64_t> digits(1, 9'999'999);
-    std::uniform_int_distribution<int> decimals(0, 4);
-    std::uniform_int_distribution<int> percent(0, 99);
-    std::uniform_int_distribution<int> exponent(-6, 9);
-    std::vector<std::string> texts;
-    texts.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const int kind = percent(random);
-        std::string text = kind < 20 ? "-" : "";
-        if (kind == 99) {
-            texts.emplace_back("n/a");
-            continue;
-        }
-        std::string number = std::to_string(digits(random));
-        if (kind >= 90) {
-            // d.ddde+x
-            text += number.substr(0, 1);
-            if (number.size() > 1) text.append(1, '.').append(number, 1, 3);
-            const int e = exponent(random);
-            text += e < 0 ? "e-" : "e+";
-            text += std::to_string(e < 0 ? -e : e);
-        } else {
-            const auto places = static_cast<std::size_t>(decimals(random));
-            if (number.size() <= places) number.insert(0, places + 1 - number.size(), '0');
-            if (places > 0) number.insert(number.size() - places, 1, '.');
-            text += number;
-        }
-        texts.push_back(std::move(text));
-    }
-    return texts;
-}
 
 const std::vector<std::string>& measurements()
 {
@@ -78,10 +41,8 @@ struct panel {
     entry_only_display display;
     stats_keypad keys{display};
 
-    explicit panel(const std::vector<std::string>& items)
-    {
-        for (const std::string& item : items) keys.add_text(item);
-    }
+    // As a paste adds them: one batch.
+    explicit panel(const std::vector<std::string>& items) { keys.add_texts(items); }
 };
 
 constexpr std::array<statistic, 6> statistics = {statistic::mean,           statistic::mean_of_squares,
@@ -129,7 +90,8 @@ void delete_one_item(benchmark::State& state)
     state.SetLabel(std::to_string(list.keys.items().size()) + " items");
 }
 
-// A paste of 100,000 numbers: each one added as if typed, the sums kept on the way.
+// A paste of 100,000 numbers: each one added as if typed, the sums kept on the way, the
+// display told once.
 void paste_the_whole_list(benchmark::State& state)
 {
     for (auto _ : state) {

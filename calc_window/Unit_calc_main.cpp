@@ -43,7 +43,12 @@ Tfm_calc_main::Tfm_calc_main(cad_cal::Engine& engine, QWidget* parent)
     new keyboard_router(*this);
 }
 
-Tfm_calc_main::~Tfm_calc_main() = default;
+Tfm_calc_main::~Tfm_calc_main()
+{
+    // The data list reads the calculator's items: it lets go of them before the
+    // calculator, the first member to go, takes them along.
+    stats_->show_list_of(nullptr);
+}
 
 void Tfm_calc_main::build_views()
 {
@@ -77,6 +82,7 @@ void Tfm_calc_main::connect_views()
     const key_press press = [this](const keypad_key& key) { calculator_->press(key); };
     calc_keys_->connect_keys(press);
     stats_->connect_keys(press);
+    stats_->show_list_of(&calculator_->statistics().items());
     history_->connect_to(*calculator_);
     history_->connect_window_items({
         .toggle_history = [this] { mn_hisClick(); },

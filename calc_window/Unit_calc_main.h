@@ -41,6 +41,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 class QCloseEvent;
@@ -154,7 +156,7 @@ private:
     void show_error_box(std::string_view text, std::string_view caption) override;
     void show_entry(std::string_view text) override;
     void show_count(std::string_view text) override;
-    void append_item(std::string_view text) override;
+    void append_items(std::span<const std::string> added) override;
     void clear_items() override;
     void remove_item(std::size_t index) override;
     void show_memory_mark(std::string_view mark) override;

@@ -1,6 +1,7 @@
 #include "stats_view.h"
 
 #include "calc_key.h"
+#include "data_list_model.h"
 #include "display_line.h"
 #include "entry_box.h"
 #include "key_keyboard_help.h"
@@ -9,9 +10,10 @@
 #include "window_parts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QFrame>
-#include <QListWidget>
-#include <QListWidgetItem>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QModelIndex>
 #include <QPushButton>
 #include <QSize>
@@ -47,10 +49,17 @@ constexpr int list_item_height = 16;
 stats_view::stats_view(QWidget& window)
     : window_(window), pnl_sta_(flat_panel(&window, "pnl_sta", window_geometry::pnl_sta, button_face()))
 {
-    lst1_ = place(new QListWidget(pnl_sta_), "lst1", window_geometry::lst1);
+    lst1_ = place(new QListView(pnl_sta_), "lst1", window_geometry::lst1);
     lst1_->setFont(make_font("新宋体", 16));
     lst1_->setItemDelegate(new fixed_height_delegate(list_item_height, lst1_));
+    // Every row is one line of the same height: the view measures one row instead of
+    // each of up to 100,000.
+    lst1_->setUniformItemSizes(true);
+    lst1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lst1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lst1_->setAccessibleName(QStringLiteral("数据列表"));
+    items_ = new data_list_model(lst1_);
+    lst1_->setModel(items_);
 
     build_display();
     build_keys();
@@ -110,6 +119,11 @@ void stats_view::connect_keys(const key_press& press)
     }
 }
 
+void stats_view::show_list_of(const std::vector<std::string>* items)
+{
+    items_->read_items(items);
+}
+
 bool stats_view::list_has_focus() const
 {
     return lst1_->hasFocus();
@@ -117,9 +131,9 @@ bool stats_view::list_has_focus() const
 
 std::optional<std::size_t> stats_view::selected_item() const
 {
-    const int row = lst1_->currentRow();
-    if (row < 0 || !lst1_->currentItem()->isSelected()) return std::nullopt;
-    return static_cast<std::size_t>(row);
+    const QModelIndex current = lst1_->currentIndex();
+    if (!current.isValid() || !lst1_->selectionModel()->isSelected(current)) return std::nullopt;
+    return static_cast<std::size_t>(current.row());
 }
 
 void stats_view::show_entry(std::string_view text)
@@ -132,21 +146,23 @@ void stats_view::show_count(std::string_view text)
     lb_sta_->set_line(to_qstring(text));
 }
 
-void stats_view::append_item(std::string_view text)
+void stats_view::show_appended_items()
 {
-    auto* item = new QListWidgetItem(to_qstring(text), lst1_);
-    // The newest item is the one the user just added: keep it in view.
-    lst1_->scrollToItem(item);
+    items_->items_appended();
+    // The newest item is the one the user just added: keep it in view. Once per
+    // change, since bringing a row into view lays the whole list out.
+    const int rows = items_->rowCount();
+    if (rows > 0) lst1_->scrollTo(items_->index(rows - 1));
 }
 
 void stats_view::remove_item(std::size_t index)
 {
-    delete lst1_->takeItem(static_cast<int>(index));
+    items_->item_removed(index);
 }
 
 void stats_view::clear_items()
 {
-    lst1_->clear();
+    items_->items_cleared();
 }
 
 void stats_view::show_memory_mark(std::string_view mark)

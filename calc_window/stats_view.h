@@ -12,18 +12,22 @@
 // Its keys press the calculator's keys through the window's key_press; it shows what
 // the calculator reports (the entry, the count, the list, the memory mark), forwarded
 // by the window's calculator_display. The window brings it to the front and places it.
+// The list is a view over the keypad's own texts (data_list_model), so that a paste of
+// 100,000 numbers costs one layout and no copy of the texts.
 
 #include "key_press.h"
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 class QFrame;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QWidget;
+class data_list_model;
 class display_line;
 class entry_box;
 
@@ -41,6 +45,9 @@ public:
 
     // Once the calculator exists: each key presses its row's keypad_key.
     void connect_keys(const key_press& press);
+    // The data list shows these texts, the statistics keypad's own, from now on; null
+    // lets go of them (before the keypad goes).
+    void show_list_of(const std::vector<std::string>* items);
 
     [[nodiscard]] bool list_has_focus() const;
     // The data list's item the user selected, if any.
@@ -48,7 +55,9 @@ public:
 
     void show_entry(std::string_view text);
     void show_count(std::string_view text);
-    void append_item(std::string_view text);
+    // The list changed as the keypad reports it (stats_display); the view shows the
+    // newest item after an append.
+    void show_appended_items();
     void remove_item(std::size_t index);
     void clear_items();
     void show_memory_mark(std::string_view mark);
@@ -59,7 +68,8 @@ private:
 
     QWidget& window_;
     QFrame* pnl_sta_ = nullptr;
-    QListWidget* lst1_ = nullptr;
+    QListView* lst1_ = nullptr;
+    data_list_model* items_ = nullptr;
     QFrame* pnl1_ = nullptr;
     display_line* lb_sta_ = nullptr;
     display_line* lb_m_sta_ = nullptr;

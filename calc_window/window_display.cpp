@@ -72,9 +72,10 @@ void Tfm_calc_main::show_count(std::string_view text)
     stats_->show_count(text);
 }
 
-void Tfm_calc_main::append_item(std::string_view text)
+void Tfm_calc_main::append_items(std::span<const std::string>)
 {
-    stats_->append_item(text);
+    // The list view reads the new texts from the keypad itself (connect_views).
+    stats_->show_appended_items();
     mark_changed(kept_part::statistics);
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,7 @@ public:
     void show_error_box(std::string_view text, std::string_view) override { check(!text.empty()); }
     void show_entry(std::string_view) override {}
     void show_count(std::string_view) override {}
-    void append_item(std::string_view) override {}
+    void append_items(std::span<const std::string>) override {}
     void remove_item(std::size_t) override {}
     void clear_items() override {}
     void show_memory_mark(std::string_view) override {}

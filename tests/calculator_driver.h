@@ -45,7 +45,10 @@ public:
     }
     void show_entry(std::string_view text) override { stats_entry = text; }
     void show_count(std::string_view text) override { count = text; }
-    void append_item(std::string_view text) override { items.emplace_back(text); }
+    void append_items(std::span<const std::string> added) override
+    {
+        items.insert(items.end(), added.begin(), added.end());
+    }
     void clear_items() override { items.clear(); }
     void show_memory_mark(std::string_view text) override { mark = std::string(text); }
     void show_panel(panel shown, std::string_view text) override

@@ -23,7 +23,7 @@
 #include <vector>
 
 class QEvent;
-class QListWidget;
+class QListView;
 class QMenu;
 class QTableWidget;
 class QWidget;
@@ -89,7 +89,7 @@ private:
     QWidget* note_ = nullptr;
     QMenu* menu_ = nullptr;
     QTableWidget* history_ = nullptr;
-    QListWidget* list_ = nullptr;
+    QListView* list_ = nullptr;
     std::uint64_t notepad_changes_ = 0;
     std::vector<notepad_edit> notepad_edits_;
 };

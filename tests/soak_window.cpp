@@ -15,7 +15,10 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractItemModel>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QModelIndex>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -120,7 +123,8 @@ soak_window::soak_window() : engine_(std::make_unique<cad_cal::Engine>())
                      });
     menu_ = control<QMenu>(*window_, "pm1");
     history_ = control<QTableWidget>(*window_, "sg_his");
-    list_ = control<QListWidget>(*window_, "lst1");
+    list_ = control<QListView>(*window_, "lst1");
+    if (list_->model() == nullptr) throw std::runtime_error("lst1 shows no model");
     // Ctrl+S and the menu's save item ask for a file: the soak always cancels.
     window_->set_save_file_chooser([] { return QString(); });
     // The clipboard outlives the window: a replay starts from the same empty one.
@@ -158,11 +162,16 @@ window_snapshot soak_window::snapshot(std::size_t list_tail_from) const
     const stats_keypad& stats = window_->statistics_state();
     s.stats_entry_box = control<QLineEdit>(w, "edt1")->text().toStdString();
     s.stats_entry = stats.entry();
-    s.list_rows = control<QListWidget>(w, "lst1")->count();
+    // The list as the view shows it, through its model.
+    const QAbstractItemModel& rows = *list_->model();
+    s.list_rows = rows.rowCount();
     s.stats_items = stats.items().size();
-    s.list_item_selected = list_->currentRow() >= 0 && list_->currentItem()->isSelected();
+    const QModelIndex current = list_->currentIndex();
+    s.list_item_selected = current.isValid() && list_->selectionModel()->isSelected(current);
     s.list_tail_from = list_tail_from;
-    for (std::size_t i = list_tail_from; i < stats.items().size(); ++i) s.list_tail.push_back(stats.items()[i]);
+    for (int row = static_cast<int>(list_tail_from); row < s.list_rows; ++row) {
+        s.list_tail.push_back(rows.index(row, 0).data().toString().toStdString());
+    }
     s.count_label = text_of(w, "lb_sta");
 
     s.memory_value = window_->memory().value();

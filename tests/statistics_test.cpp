@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -177,15 +178,31 @@ TEST(statistics_of_an_empty_list, are_not_there)
 
 class fake_stats_display : public stats_display {
 public:
-    void show_entry(std::string_view text) override { entry = text; }
-    void show_count(std::string_view text) override { count = text; }
-    void append_item(std::string_view text) override { items.emplace_back(text); }
+    void show_entry(std::string_view text) override
+    {
+        entry = text;
+        ++entries_shown;
+    }
+    void show_count(std::string_view text) override
+    {
+        count = text;
+        ++counts_shown;
+    }
+    void append_items(std::span<const std::string> added) override
+    {
+        items.insert(items.end(), added.begin(), added.end());
+        ++appends;
+    }
     void remove_item(std::size_t index) override { items.erase(items.begin() + static_cast<std::ptrdiff_t>(index)); }
     void clear_items() override { items.clear(); }
 
     std::string entry = "0";
     std::string count = "计数器=0";
     std::vector<std::string> items;
+    // How often each was shown: a window lays its list out at each append.
+    std::size_t entries_shown = 0;
+    std::size_t counts_shown = 0;
+    std::size_t appends = 0;
 };
 
 struct stats_fixture {
@@ -330,6 +347,81 @@ TEST(stats_list, clear_all_starts_the_sums_again)
     EXPECT_EQ(shown_statistics(panel), statistics_of_a_new_panel({"2", "4"}));
     panel.keys.statistic_key(statistic::sample_sd);
     EXPECT_EQ(panel.display.entry, "1.4142135623731");
+}
+
+// A batch (a paste, a restored list) leaves the panel as adding each number in turn
+// would: the same list, sums, entry, count and typing state; but the display hears of
+// the new items in one call and of the entry and count once, however many there are.
+struct batch_case {
+    std::string_view name;
+    std::vector<std::string> before;  // added one by one first
+    std::vector<std::string> batch;
+};
+
+void PrintTo(const batch_case& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class stats_batch : public testing::TestWithParam<batch_case> {};
+
+TEST_P(stats_batch, adds_as_one_by_one_and_shows_the_result_once)
+{
+    const batch_case& row = GetParam();
+    stats_fixture one_by_one;
+    stats_fixture batched;
+    for (const std::string& item : row.before) {
+        one_by_one.keys.add_text(item);
+        batched.keys.add_text(item);
+    }
+    for (const std::string& item : row.batch) one_by_one.keys.add_text(item);
+    const fake_stats_display shown_before = batched.display;
+    batched.keys.add_texts(row.batch);
+
+    EXPECT_EQ(batched.keys.items(), one_by_one.keys.items());
+    EXPECT_EQ(batched.display.items, batched.keys.items());
+    EXPECT_EQ(batched.display.appends - shown_before.appends, 1U);
+    EXPECT_EQ(batched.display.counts_shown - shown_before.counts_shown, 1U);
+    EXPECT_EQ(batched.display.entries_shown - shown_before.entries_shown, 1U);
+    EXPECT_EQ(batched.display.count, one_by_one.display.count);
+    EXPECT_EQ(batched.display.entry, "0");
+    EXPECT_EQ(batched.keys.input_state(), one_by_one.keys.input_state());
+    EXPECT_EQ(batched.keys.new_entry(), one_by_one.keys.new_entry());
+    EXPECT_EQ(shown_statistics(batched), shown_statistics(one_by_one));
+
+    // The next digit starts a new entry on both; a Delete inside the batch takes its
+    // number out of the sums again.
+    batched.type("5");
+    one_by_one.type("5");
+    EXPECT_EQ(batched.display.entry, one_by_one.display.entry);
+    const std::size_t inside = row.before.size() + row.batch.size() / 2;
+    batched.keys.remove_item(inside);
+    EXPECT_EQ(shown_statistics(batched), statistics_of_a_new_panel(batched.keys.items()));
+}
+
+const batch_case batch_cases[] = {
+    {"onto_an_empty_list", {}, {"1.5", "-2", "3e+2"}},
+    {"after_typed_items", {"7", "8"}, {"0.001", "9"}},
+    {"one_number", {"4"}, {"6"}},
+    // The scale widens inside the batch and narrows again at the Delete.
+    {"with_extreme_and_broken_items", {"1700000000.123"}, {"1e-300", "junk", "1e400", "-0.0", "1700000000.456"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(batches, stats_batch, testing::ValuesIn(batch_cases), row_name);
+
+TEST(stats_batch_of_nothing, changes_nothing_and_shows_nothing)
+{
+    stats_fixture panel;
+    panel.keys.add_text("3");
+    panel.type("12");
+    const fake_stats_display shown_before = panel.display;
+    panel.keys.add_texts({});
+    EXPECT_EQ(panel.keys.items(), std::vector<std::string>{"3"});
+    EXPECT_EQ(panel.display.appends, shown_before.appends);
+    EXPECT_EQ(panel.display.entries_shown, shown_before.entries_shown);
+    EXPECT_EQ(panel.display.counts_shown, shown_before.counts_shown);
+    panel.type("4");
+    EXPECT_EQ(panel.display.entry, "124") << "the typed entry goes on";
 }
 
 }  // namespace

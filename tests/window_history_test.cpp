@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -170,9 +169,7 @@ TEST_F(calculator_window, ctrl_c_on_the_statistics_panel_copies_the_data_list)
 TEST_F(calculator_window, delete_removes_the_selected_list_item_and_the_count_follows)
 {
     ASSERT_TRUE(click_keys(window, "bt_tj bt_tj_4 bt_tj_add bt_tj_5 bt_tj_add bt_tj_6 bt_tj_add"));
-    auto* list = qobject_cast<QListWidget*>(find_control(window, "lst1"));
-    ASSERT_NE(list, nullptr);
-    list->setCurrentRow(1);
+    ASSERT_TRUE(click_list_row(window, 1));
     QTest::keyClick(&window, Qt::Key_Delete);
     EXPECT_EQ(stats_items(window), (std::vector<std::string>{"4", "6"}));
     EXPECT_EQ(stats_count(window), "计数=2");

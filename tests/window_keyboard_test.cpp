@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QKeySequence>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
@@ -165,13 +165,12 @@ TEST_F(calculator_window, digits_reach_the_statistics_entry_even_when_the_list_h
 {
     ASSERT_TRUE(click(window, "bt_tj"));
     type(window, "9\r");
-    auto* list = window.findChild<QListWidget*>(QStringLiteral("lst1"));
-    ASSERT_NE(list, nullptr);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+    ASSERT_TRUE(click_list_row(window, 0));
+    ASSERT_TRUE(data_list(window)->hasFocus());
     type(window, "25");
     EXPECT_EQ(statistics_entry(window), "25");
     type(window, " ");
-    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(stats_items(window), (std::vector<std::string>{"9", "25"}));
 }
 
 TEST_F(calculator_window, each_panel_reads_keys_by_its_own_table_after_switching_back)

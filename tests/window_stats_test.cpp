@@ -12,7 +12,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractItemModel>
+#include <QListView>
 #include <QPalette>
 #include <QPushButton>
 #include <QRect>
@@ -142,9 +143,9 @@ TEST_F(calculator_window, the_statistics_display_parts_stand_in_their_places)
 
 TEST_F(calculator_window, the_statistics_display_starts_empty_with_its_own_fonts)
 {
-    const auto* list = qobject_cast<QListWidget*>(find_control(window, "lst1"));
+    const QListView* list = window_test::data_list(window);
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(list->model()->rowCount(), 0);
     EXPECT_EQ(text_of(list->font().family()), "新宋体");
     EXPECT_EQ(list->font().pixelSize(), 16);
 
@@ -176,11 +177,11 @@ TEST_F(calculator_window, the_statistics_display_starts_empty_with_its_own_fonts
 TEST_F(calculator_window, data_list_items_are_sixteen_pixels_high)
 {
     ASSERT_TRUE(click_keys(window, "bt_tj bt_tj_1 bt_tj_add bt_tj_2 bt_tj_add"));
-    const auto* list = qobject_cast<QListWidget*>(find_control(window, "lst1"));
+    const QListView* list = window_test::data_list(window);
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->count(), 2);
-    const QRect first = list->visualItemRect(list->item(0));
-    const QRect second = list->visualItemRect(list->item(1));
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    const QRect first = list->visualRect(list->model()->index(0, 0));
+    const QRect second = list->visualRect(list->model()->index(1, 0));
     EXPECT_EQ(first.height(), 16);
     EXPECT_EQ(second.top() - first.top(), 16);
     EXPECT_GT(first.width(), 100) << "an item spans the list's width";
@@ -277,9 +278,7 @@ TEST_F(calculator_window, statistics_of_a_pasted_list_are_exact_and_follow_delet
     window_test::set_clipboard_text("1700000000.123\n0.0000001\n1700000000.456\n1700000000.789\n");
     QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(stats_count(window), "计数=4");
-    auto* list = qobject_cast<QListWidget*>(find_control(window, "lst1"));
-    ASSERT_NE(list, nullptr);
-    list->setCurrentRow(1);
+    ASSERT_TRUE(window_test::click_list_row(window, 1));
     QTest::keyClick(&window, Qt::Key_Delete);
     EXPECT_EQ(stats_items(window), (std::vector<std::string>{"1700000000.123", "1700000000.456", "1700000000.789"}));
     ASSERT_TRUE(click(window, "btn7"));

@@ -3,14 +3,16 @@
 #include "qt_text.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
+#include <QModelIndex>
 #include <QPalette>
 #include <QPoint>
 #include <QRadioButton>
@@ -115,16 +117,43 @@ std::string stats_count(const QWidget& window)
 
 std::vector<std::string> stats_items(const QWidget& window)
 {
-    const auto* list = qobject_cast<QListWidget*>(find_control(window, "lst1"));
-    if (list == nullptr) {
-        ADD_FAILURE() << "lst1 is not a list widget";
-        return {};
-    }
+    const QAbstractItemModel* model = data_list_model_of(window);
+    if (model == nullptr) return {};
     std::vector<std::string> items;
-    for (int row = 0; row < list->count(); ++row) {
-        items.push_back(list->item(row)->text().toStdString());
+    for (int row = 0; row < model->rowCount(); ++row) {
+        items.push_back(model->index(row, 0).data().toString().toStdString());
     }
     return items;
+}
+
+QListView* data_list(const QWidget& window)
+{
+    auto* list = qobject_cast<QListView*>(find_control(window, "lst1"));
+    if (list == nullptr || list->model() == nullptr) {
+        ADD_FAILURE() << "lst1 is not a list view with a model";
+        return nullptr;
+    }
+    return list;
+}
+
+const QAbstractItemModel* data_list_model_of(const QWidget& window)
+{
+    const QListView* list = data_list(window);
+    return list == nullptr ? nullptr : list->model();
+}
+
+bool click_list_row(const QWidget& window, int row)
+{
+    QListView* list = data_list(window);
+    if (list == nullptr) return false;
+    const QModelIndex index = list->model()->index(row, 0);
+    if (!index.isValid()) {
+        ADD_FAILURE() << "lst1 has no row " << row;
+        return false;
+    }
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    return true;
 }
 
 QColor fe_colour(const QWidget& window)

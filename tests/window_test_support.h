@@ -19,7 +19,9 @@
 #include <string_view>
 #include <vector>
 
+class QAbstractItemModel;
 class QAction;
+class QListView;
 class QWidget;
 
 namespace window_test {
@@ -53,6 +55,14 @@ bool click_keys(const QWidget& root, std::string_view keys);
 [[nodiscard]] std::string stats_entry(const QWidget& window);
 [[nodiscard]] std::string stats_count(const QWidget& window);
 [[nodiscard]] std::vector<std::string> stats_items(const QWidget& window);
+
+// The data list lst1 and the model it shows, or null after a recorded failure.
+[[nodiscard]] QListView* data_list(const QWidget& window);
+[[nodiscard]] const QAbstractItemModel* data_list_model_of(const QWidget& window);
+// Clicks the list's row as a user would, after scrolling it into view: the row becomes
+// the current, selected one and the list takes the focus. False (with a recorded
+// failure) when there is no such row.
+bool click_list_row(const QWidget& window, int row);
 
 // The F-E switch's colour: off and on, as the window defines them.
 inline const QColor fe_off = window_parts::fe_off_colour;

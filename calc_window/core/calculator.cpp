@@ -106,7 +106,7 @@ void calculator::paste_on_calculator(std::string_view text)
 void calculator::paste_on_statistics(std::string_view text)
 {
     const statistics_paste plan = plan_statistics_paste(text);
-    for (const std::string& number : plan.numbers) stats_keypad_.add_text(number);
+    stats_keypad_.add_texts(plan.numbers);
     // Typing went on here: a number begun on the calculator panel is over.
     if (!plan.numbers.empty()) keypad_.end_typing();
     display_.show_notice(statistics_paste_notice(plan));

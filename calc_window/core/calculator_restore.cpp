@@ -31,7 +31,8 @@ void calculator::restore_history(const std::deque<history_row>& rows)
 void calculator::restore_items(std::span<const std::string> items)
 {
     if (items.empty()) return;
-    for (const std::string& item : items) stats_keypad_.add_text(item);
+    // One batch, as a paste: the list shows them at once, whatever their number.
+    stats_keypad_.add_texts(items);
     // The items were added, not typed: the next digit starts a fresh entry.
     stats_keypad_.end_typing();
 }

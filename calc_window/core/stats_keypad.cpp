@@ -89,7 +89,7 @@ void stats_keypad::add_key()
     stat_new_entry_ = true;
     sums_.add(entry_);
     items_.push_back(entry_);
-    display_.append_item(entry_);
+    display_.append_items(std::span(items_).last(1));
     set_entry("0");
     show_count(items_.size());
 }
@@ -109,6 +109,21 @@ void stats_keypad::add_text(std::string_view number)
     stat_new_entry_ = false;
     set_entry(std::string(number));
     add_key();
+}
+
+void stats_keypad::add_texts(std::span<const std::string> numbers)
+{
+    if (numbers.empty()) return;
+    const std::size_t first = items_.size();
+    // One growth of the list; the sums take each item as Add would.
+    items_.insert(items_.end(), numbers.begin(), numbers.end());
+    for (const std::string& number : numbers) sums_.add(number);
+    display_.append_items(std::span(items_).subspan(first));
+    // Where the last add_text would leave the panel: the item added, a new entry begun.
+    input_state_ = entry_state::state_typing;
+    stat_new_entry_ = true;
+    set_entry("0");
+    show_count(items_.size());
 }
 
 void stats_keypad::statistic_key(statistic kind)

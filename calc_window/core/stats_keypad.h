@@ -10,6 +10,7 @@
 #include "statistics.h"
 #include "stats_display.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,12 @@ public:
     void remove_item(std::size_t index);
     // Adds a number text to the list as if typed and added.
     void add_text(std::string_view number);
+    // Adds number texts to the list as if each were typed and added, and shows the
+    // result once: the display hears of every new item in one call, and the entry and
+    // count change once. A paste of 100,000 numbers and a list restored at start-up
+    // come this way; their cost grows with the count, not with its square. Nothing
+    // happens for no numbers.
+    void add_texts(std::span<const std::string> numbers);
 
     // Typing went on elsewhere (on the calculator panel): the next digit starts a new
     // entry here instead of continuing the old one.
