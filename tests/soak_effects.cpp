@@ -123,6 +123,10 @@ event_effect effect_of(const soak_event& event, const window_snapshot& before, c
         // A click on a row recalls its result on the calculator panel, as MR does.
         effect.may_start_over = before.calculator_in_front;
         return effect;
+    case event_kind::restart:
+        effect.restart = true;
+        effect.may_start_over = true;
+        return effect;
     case event_kind::enter_notepad:
     case event_kind::leave_notepad: return effect;
     }

@@ -87,14 +87,17 @@ enum class event_choice : std::uint8_t {
     paste_text,
     menu_item,
     history_click,
+    restart_program,
 };
-constexpr std::array<unsigned, 8> event_mix{640, 200, 25, 25, 55, 30, 15, 10};
+// A restart is rare, as between two working sessions, but often enough that a soak
+// restarts with every kind of state behind it.
+constexpr std::array<unsigned, 9> event_mix{639, 200, 25, 25, 55, 30, 15, 10, 1};
 
-constexpr std::array<std::string_view, 7> menu_names{"mn_his",   "mn_copoy", "mn_clear", "mn_note",
-                                                     "mn_paste", "mn_tape",  "mn_save"};
-// Clearing the history and hiding the notepad are rare, so that the tape has rows to
-// write and the notepad is mostly there to take it.
-constexpr std::array<unsigned, menu_names.size()> menu_mix{3, 3, 1, 1, 3, 4, 1};
+constexpr std::array<std::string_view, 8> menu_names{"mn_his",  "mn_copoy", "mn_clear", "mn_keep_his",
+                                                     "mn_note", "mn_paste", "mn_tape",  "mn_save"};
+// Clearing the history, keeping none and hiding the notepad are rare, so that the tape
+// has rows to write and the notepad is mostly there to take it.
+constexpr std::array<unsigned, menu_names.size()> menu_mix{3, 3, 1, 1, 1, 3, 4, 1};
 
 }  // namespace
 
@@ -187,6 +190,7 @@ soak_event event_stream::next(bool calculator_in_front)
         return menu(item, static_cast<menu_opener>(random_.below(3)));
     }
     case event_choice::history_click: return history_row(static_cast<std::uint32_t>(random_.below(1U << 16U)));
+    case event_choice::restart_program: return restart();
     }
     return leave_notepad();
 }

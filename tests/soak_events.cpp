@@ -47,6 +47,11 @@ soak_event history_row(std::uint32_t row)
     return {.kind = event_kind::history_row, .control = "sg_his", .row = row};
 }
 
+soak_event restart()
+{
+    return {.kind = event_kind::restart};
+}
+
 namespace {
 
 // The text between quotes, with line breaks, tabs and quotes visible.
@@ -93,6 +98,7 @@ std::string describe(const soak_event& event)
     case event_kind::paste: return "paste " + quoted_text(event.text);
     case event_kind::menu: return "menu " + std::string(event.control) + std::string(opener_text(event.opener));
     case event_kind::history_row: return "click sg_his row " + std::to_string(event.row);
+    case event_kind::restart: return "restart";
     }
     return {};
 }

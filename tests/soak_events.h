@@ -35,6 +35,7 @@ enum class event_kind : std::uint8_t {
     paste,          // `text` put on the clipboard, then Ctrl+V to the focused widget
     menu,           // the pop-up menu opened as `opener` says, then a click on its item `control`
     history_row,    // a click on the history grid's row `row` (modulo its rows), when it shows
+    restart,        // the window closed as the user closes it and the program started again
 };
 
 // How a menu event opens the pop-up menu: with one of its two keys, or a right click
@@ -63,10 +64,11 @@ struct soak_event {
 [[nodiscard]] soak_event paste(std::string text);
 [[nodiscard]] soak_event menu(std::string_view item, menu_opener opener = menu_opener::menu_key);
 [[nodiscard]] soak_event history_row(std::uint32_t row);
+[[nodiscard]] soak_event restart();
 
 // "click bt_7", "type '+'", "type Return", "click m_note", "click window", "press Ctrl+L",
 // "paste \"2*3\"" (line breaks as \n), "menu mn_tape", "menu mn_tape (Shift+F10)",
-// "menu mn_tape (right click)", "click sg_his row 3".
+// "menu mn_tape (right click)", "click sg_his row 3", "restart".
 [[nodiscard]] std::string describe(const soak_event& event);
 // The events joined by "; ".
 [[nodiscard]] std::string describe(std::span<const soak_event> events);

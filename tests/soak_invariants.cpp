@@ -4,11 +4,13 @@
 
 #include "soak_invariants.h"
 
+#include "kept_number.h"
 #include "number_format.h"
 #include "number_text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace soak {
 
@@ -161,7 +163,8 @@ std::optional<violation> check_memory(const window_snapshot& before, const windo
                          before.memory_marked != after.memory_marked ||
                          before.calculator_mark != after.calculator_mark ||
                          before.statistics_mark != after.statistics_mark;
-    if (changed && !effect.memory_key) {
+    // A restart's register is checked bit for bit with the rest of what it brings back.
+    if (changed && !effect.memory_key && !effect.restart) {
         return violation{invariant::memory_changes_only_by_memory_keys,
                          "register " + register_text(before) + " -> " + register_text(after)};
     }
@@ -272,9 +275,50 @@ bool is_expected_box(const shown_box& box, bool calculator_in_front)
     return conversion && box.title == (calculator_in_front ? calculator_title : statistics_title);
 }
 
+std::optional<violation> check_restart(const window_snapshot& after)
+{
+    if (!after.restart) return std::nullopt;
+    const kept_view& closed = after.restart->closed;
+    const kept_view& started = after.restart->started;
+    const auto lost = [](std::string what) {
+        return violation{invariant::restart_brings_back_what_is_kept, std::move(what)};
+    };
+    if (started.angle_unit != closed.angle_unit || started.fe_mode != closed.fe_mode) {
+        return lost("angle unit " + std::to_string(closed.angle_unit) + " -> " + std::to_string(started.angle_unit) +
+                    ", F-E " + std::to_string(closed.fe_mode) + " -> " + std::to_string(started.fe_mode));
+    }
+    if (started.history_shown != closed.history_shown || started.notepad_shown != closed.notepad_shown ||
+        started.keeps_history != closed.keeps_history) {
+        return lost("the shown parts or 保存历史记录 changed");
+    }
+    if (started.memory_marked != closed.memory_marked ||
+        std::memcmp(&started.memory_value, &closed.memory_value, 10) != 0) {
+        return lost("memory " + kept_number_text(closed.memory_value) + " -> " +
+                    kept_number_text(started.memory_value));
+    }
+    const std::vector<std::string> no_rows;
+    const std::vector<std::string>& rows = closed.keeps_history ? closed.history_lines : no_rows;
+    if (started.history_lines != rows) {
+        return lost(std::to_string(rows.size()) + " history rows to keep, " +
+                    std::to_string(started.history_lines.size()) + " back");
+    }
+    if (started.list_items != closed.list_items) {
+        return lost(std::to_string(closed.list_items.size()) + " list items, " +
+                    std::to_string(started.list_items.size()) + " back (or other texts)");
+    }
+    if (started.notepad_text != closed.notepad_text) {
+        return lost("notepad " + quoted(closed.notepad_text) + " -> " + quoted(started.notepad_text));
+    }
+    if (!after.calculator_in_front || !after.expression_line.empty() || after.notepad_has_focus) {
+        return lost("the new window does not start on the calculator panel with an empty expression line");
+    }
+    return std::nullopt;
+}
+
 std::optional<violation> check_event(const window_snapshot& before, const window_snapshot& after,
                                      const event_effect& effect, std::span<const shown_box> boxes)
 {
+    if (auto found = check_restart(after)) return found;
     if (auto found = check_boxes(before, boxes)) return found;
     if (auto found = check_calculator(after)) return found;
     // The operators, "=", the memory changes and the mode keys never touch a failure.

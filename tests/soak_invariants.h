@@ -25,6 +25,28 @@ struct notepad_edit {
     friend bool operator==(const notepad_edit&, const notepad_edit&) = default;
 };
 
+// What a restart must bring back, read from the window's state and controls: the
+// modes, the shown parts, the memory, the history as the grid shows it, the data list
+// and the notepad's text.
+struct kept_view {
+    std::int32_t angle_unit = cad_cal::angle_degrees;
+    bool fe_mode = false;
+    bool history_shown = false;
+    bool notepad_shown = true;
+    bool keeps_history = true;
+    cad_cal::extended memory_value = 0;
+    bool memory_marked = false;
+    std::vector<std::string> history_lines;
+    std::vector<std::string> list_items;
+    std::string notepad_text;
+};
+
+// The window just before it closed and the new one just after it started.
+struct restart_record {
+    kept_view closed;
+    kept_view started;
+};
+
 // What the soak reads from the window (through its read-only state and its controls)
 // around each event.
 struct window_snapshot {
@@ -62,6 +84,7 @@ struct window_snapshot {
     std::size_t notepad_length = 0;     // in UTF-16 units
     bool notepad_ends_with_line_break = false;
     std::vector<notepad_edit> notepad_edits;  // during the event that led to this snapshot
+    std::optional<restart_record> restart;    // when that event was a restart
 };
 
 // A message box as the user saw it.
@@ -101,6 +124,9 @@ struct event_effect {
     // One of the seven operators of the calculator panel, clicked or typed: it must take
     // the value the entry line showed.
     bool operator_key = false;
+    // The program closed and started again: what is kept comes back, the rest starts
+    // fresh (a failure on the entry line among it).
+    bool restart = false;
 };
 
 // Whether the session must read the clipboard or the tape for an event's effect.
@@ -131,6 +157,9 @@ inline constexpr std::string_view memory_changes_only_by_memory_keys =
 inline constexpr std::string_view memory_marks_show_the_register = "both memory marks show the register's mark";
 inline constexpr std::string_view operator_takes_the_shown_value =
     "an operator key that appends itself takes the value the entry line showed as its left operand";
+inline constexpr std::string_view restart_brings_back_what_is_kept =
+    "a restart brings back the memory's bits, the history, the list, the notepad, the modes and the shown "
+    "parts, and starts the expression fresh on the calculator panel";
 }  // namespace invariant
 
 // The text of the last operand of an expression line that ends in an operator (a

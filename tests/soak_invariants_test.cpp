@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -33,6 +34,37 @@ const event_effect empty_tape{.tape = true};
 const event_effect paste_1_2{.pastes_numbers = true, .pasted_numbers = {"1", "2"}};
 const event_effect paste_nothing{.pastes_numbers = true};
 const event_effect delete_selected{.removes_selected_item = true};
+const event_effect restart_effect{.may_start_over = true, .restart = true};
+
+// A window with something in every kept part, and a restart that brought it all back.
+kept_view kept_sample()
+{
+    kept_view view;
+    view.angle_unit = cad_cal::angle_gradians;
+    view.fe_mode = true;
+    view.history_shown = true;
+    view.memory_value = 1.0L / 3.0L;
+    view.memory_marked = true;
+    view.history_lines = {"1 /3 = 0.333333333333333333"};
+    view.list_items = {"1.5", "-2"};
+    view.notepad_text = "税前\n1200";
+    return view;
+}
+
+// The state after a restart whose new window came back as change leaves it; the
+// entry and the expression as a new window shows them.
+std::function<void(window_snapshot&)> restarted(std::function<void(kept_view&)> change,
+                                                std::function<void(kept_view&)> before_close = {})
+{
+    return [change, before_close](window_snapshot& s) {
+        restart_record record{kept_sample(), kept_sample()};
+        if (before_close) before_close(record.closed), before_close(record.started);
+        change(record.started);
+        s.restart = record;
+        s.entry_line = s.input_text = "0";
+        s.expression_line.clear();
+    };
+}
 
 // The notepad's record after an event that appended text at its end.
 std::function<void(window_snapshot&)> appended(std::size_t position, std::string text)
@@ -148,6 +180,36 @@ const invariant_case invariant_cases[] = {
     {"one_mark_left_behind",
      [](window_snapshot& s) { s.memory_marked = false, s.memory_value = 0, s.statistics_mark = " "; }, memory_key, {},
      invariant::memory_marks_show_the_register},
+    // A restart: everything kept comes back, a failure on the entry line does not.
+    {"restart_brings_everything_back", restarted([](kept_view&) {}), restart_effect, {}, {},
+     [](window_snapshot& s) { s.entry_line = s.input_text = "除数不能为零"; }},
+    {"restart_rounds_the_memory_to_its_last_bit",
+     restarted([](kept_view& v) { v.memory_value = std::nextafter(v.memory_value, 1.0L); }), restart_effect, {},
+     invariant::restart_brings_back_what_is_kept},
+    {"restart_loses_the_memory_mark", restarted([](kept_view& v) { v.memory_marked = false; }), restart_effect, {},
+     invariant::restart_brings_back_what_is_kept},
+    {"restart_loses_a_history_row", restarted([](kept_view& v) { v.history_lines.clear(); }), restart_effect, {},
+     invariant::restart_brings_back_what_is_kept},
+    {"restart_without_keeping_history_shows_none",
+     restarted([](kept_view& v) { v.history_lines.clear(); }, [](kept_view& v) { v.keeps_history = false; }),
+     restart_effect, {}, {}},
+    {"restart_without_keeping_history_brings_rows_back",
+     restarted([](kept_view&) {}, [](kept_view& v) { v.keeps_history = false; }), restart_effect, {},
+     invariant::restart_brings_back_what_is_kept},
+    {"restart_changes_a_list_item", restarted([](kept_view& v) { v.list_items[1] = "-2.0"; }), restart_effect, {},
+     invariant::restart_brings_back_what_is_kept},
+    {"restart_loses_the_notepad", restarted([](kept_view& v) { v.notepad_text.clear(); }), restart_effect, {},
+     invariant::restart_brings_back_what_is_kept},
+    {"restart_forgets_the_angle_unit", restarted([](kept_view& v) { v.angle_unit = cad_cal::angle_degrees; }),
+     restart_effect, {}, invariant::restart_brings_back_what_is_kept},
+    {"restart_shows_the_notepad_it_hid", restarted([](kept_view& v) { v.notepad_shown = false; }), restart_effect,
+     {}, invariant::restart_brings_back_what_is_kept},
+    {"restart_keeps_the_expression",
+     [](window_snapshot& s) {
+         restarted([](kept_view&) {})(s);
+         s.expression_line = "12 +";
+     },
+     restart_effect, {}, invariant::restart_brings_back_what_is_kept},
 };
 
 void PrintTo(const invariant_case& row, std::ostream* out)

@@ -33,6 +33,13 @@ void count(soak_tally& tally, const soak_event& event, const event_effect& effec
     if (event.kind == event_kind::paste && effect.typed_into_notepad && !after.notepad_edits.empty()) {
         ++tally.pastes_into_the_notepad;
     }
+    if (after.restart) {
+        const kept_view& kept = after.restart->started;
+        if (kept.memory_marked || !kept.history_lines.empty() || !kept.list_items.empty() ||
+            !kept.notepad_text.empty()) {
+            ++tally.restarts_with_something_kept;
+        }
+    }
 }
 
 }  // namespace
@@ -44,6 +51,7 @@ std::optional<violation> step(soak_window& window, window_snapshot& state, const
     window.apply(event);
     window_snapshot after = window.snapshot(static_cast<std::size_t>(state.list_rows));
     after.notepad_edits = window.take_notepad_edits();
+    after.restart = window.take_restart();
     const std::vector<shown_box> boxes = window.take_boxes();
     std::optional<violation> found = check(state, after, effect, boxes);
     if (tally != nullptr) count(*tally, event, effect, state, after);
@@ -100,7 +108,8 @@ std::string describe(const soak_report& report)
         out << report.events_run << " events, every invariant held (" << t.memory_changes_by_shortcut
             << " memory changes by shortcut, " << t.calculator_pastes_taken << " calculator pastes taken, "
             << t.items_pasted << " items pasted, " << t.items_deleted << " deleted, " << t.tapes_written
-            << " tapes written, " << t.pastes_into_the_notepad << " pastes into the notepad)";
+            << " tapes written, " << t.pastes_into_the_notepad << " pastes into the notepad, "
+            << t.restarts_with_something_kept << " restarts with something kept)";
         return out.str();
     }
     const soak_failure& failure = *report.failure;

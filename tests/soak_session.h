@@ -3,7 +3,9 @@
 //
 //   soak_window: engine + Tfm_calc_main shown on the offscreen platform, a recorder
 //                that answers every message box at once, a record of notepad edits,
-//                a save-file chooser that always cancels (Ctrl+S writes no file)
+//                a save-file chooser that always cancels (Ctrl+S writes no file), its
+//                state kept in a temporary folder of its own, so that a restart event
+//                closes it and starts a new engine and window on what it kept
 //   step():      apply the event, snapshot, check_event against the one before
 //   replay():    a list of events on a fresh window, up to the first violation
 //   run_soak():  a seeded stream of events; on a violation, the shortest sequence
@@ -13,6 +15,7 @@
 #include "soak_invariants.h"
 
 #include <QObject>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <functional>
@@ -72,9 +75,14 @@ public:
     [[nodiscard]] std::vector<shown_box> take_boxes() { return boxes_.take(); }
     // The notepad's edits since the last call.
     [[nodiscard]] std::vector<notepad_edit> take_notepad_edits();
+    // What the last event's restart closed and started with, once.
+    [[nodiscard]] std::optional<restart_record> take_restart();
     [[nodiscard]] std::uint64_t boxes_shown() const noexcept { return boxes_.total(); }
 
 private:
+    void open_window();
+    void restart_program();
+    [[nodiscard]] kept_view kept() const;
     void click_control(std::string_view name);
     void type_key(char typed);
     void press_chord(std::string_view chord);
@@ -84,6 +92,8 @@ private:
     void click_blank_spot();
 
     box_recorder boxes_;
+    QTemporaryDir kept_folder_;
+    std::optional<restart_record> restart_;
     std::unique_ptr<cad_cal::Engine> engine_;
     std::unique_ptr<Tfm_calc_main> window_;
     QWidget* note_ = nullptr;
@@ -108,6 +118,7 @@ struct soak_tally {
     std::uint64_t items_deleted = 0;
     std::uint64_t tapes_written = 0;            // the notepad gained history lines
     std::uint64_t pastes_into_the_notepad = 0;
+    std::uint64_t restarts_with_something_kept = 0;  // memory, history, list or notepad
 
     friend bool operator==(const soak_tally&, const soak_tally&) = default;
 };

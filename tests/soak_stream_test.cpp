@@ -82,7 +82,7 @@ TEST(soak_stream, clicks_reach_every_key_of_the_panel_in_front_and_no_other)
     for (const char c : std::string_view("0123456789+-*/().= \r\b")) {
         EXPECT_TRUE(typed.contains(c)) << "never typed: " << describe(type(c));
     }
-    EXPECT_EQ(seen.size(), 8U) << "every kind of event occurs";
+    EXPECT_EQ(seen.size(), 9U) << "every kind of event occurs";
 }
 
 // Every character the tables' keyboards list, every shortcut and the window's own keys,

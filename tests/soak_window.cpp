@@ -6,6 +6,7 @@
 
 #include "Unit_calc_main.h"
 #include "cad_cal.h"
+#include "state_places.h"
 #include "soak_window_controls.h"
 
 #include <QAbstractButton>
@@ -29,6 +30,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace soak {
@@ -92,16 +94,32 @@ std::vector<shown_box> box_recorder::take()
     return taken;
 }
 
-soak_window::soak_window() : engine_(std::make_unique<cad_cal::Engine>())
+soak_window::soak_window()
 {
     static const bool filter_installed = [] {
         previous_handler = qInstallMessageHandler(drop_platform_warnings);
         return true;
     }();
     (void)filter_installed;
+    if (!kept_folder_.isValid()) throw std::runtime_error("no temporary folder for the kept state");
+    // The clipboard outlives the window: a replay starts from the same empty one.
+    QGuiApplication::clipboard()->clear();
+    open_window();
+}
+
+// A new engine and window on what the soak's folder keeps, shown and active, the
+// notepad's changes watched from here on (the text it starts with is no edit).
+void soak_window::open_window()
+{
+    engine_ = std::make_unique<cad_cal::Engine>();
     // A panel switch of an earlier window renamed the application.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("计算器"));
     window_ = std::make_unique<Tfm_calc_main>(*engine_);
+    // Written when the window closes; the writer's timer never comes round in a soak,
+    // where a file per event would cost more than the events.
+    window_->keep_state(state_places{kept_folder_.filePath(QStringLiteral("config")),
+                                     kept_folder_.filePath(QStringLiteral("data"))},
+                        std::chrono::hours(24));
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get())) throw std::runtime_error("the window was never exposed");
     window_->activateWindow();
@@ -127,9 +145,51 @@ soak_window::soak_window() : engine_(std::make_unique<cad_cal::Engine>())
     if (list_->model() == nullptr) throw std::runtime_error("lst1 shows no model");
     // Ctrl+S and the menu's save item ask for a file: the soak always cancels.
     window_->set_save_file_chooser([] { return QString(); });
-    // The clipboard outlives the window: a replay starts from the same empty one.
-    QGuiApplication::clipboard()->clear();
     notepad_edits_.clear();
+}
+
+// Closed as the user closes it (which writes what changed), then started again.
+void soak_window::restart_program()
+{
+    restart_record record;
+    record.closed = kept();
+    window_->close();
+    window_.reset();
+    open_window();
+    record.started = kept();
+    restart_ = std::move(record);
+}
+
+std::optional<restart_record> soak_window::take_restart()
+{
+    std::optional<restart_record> taken;
+    taken.swap(restart_);
+    return taken;
+}
+
+kept_view soak_window::kept() const
+{
+    kept_view view;
+    const calc_keypad& keypad = window_->calculator_state();
+    view.angle_unit = keypad.angle_unit();
+    view.fe_mode = keypad.fe_mode();
+    // Shown by the layout, even while the statistics panel covers the grid.
+    view.history_shown = !history_->isHidden();
+    view.notepad_shown = !note_->isHidden();
+    view.keeps_history = window_->keeps_history();
+    view.memory_value = window_->memory().value();
+    view.memory_marked = window_->memory().marked();
+    for (int row = 0; row < history_->rowCount(); ++row) {
+        if (const QTableWidgetItem* item = history_->item(row, 0); item != nullptr) {
+            view.history_lines.push_back(item->text().toStdString());
+        }
+    }
+    const QAbstractItemModel& rows = *list_->model();
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        view.list_items.push_back(rows.index(row, 0).data().toString().toStdString());
+    }
+    view.notepad_text = qobject_cast<const QPlainTextEdit*>(note_)->toPlainText().toStdString();
+    return view;
 }
 
 soak_window::~soak_window() = default;

@@ -50,6 +50,7 @@ void soak_window::apply(const soak_event& event)
     case event_kind::paste: paste_text(event.text); break;
     case event_kind::menu: choose_menu_item(event.control, event.opener); break;
     case event_kind::history_row: click_history_row(event.row); break;
+    case event_kind::restart: restart_program(); break;
     }
     // Paint and run whatever the event posted, as the event loop does between two
     // user actions.

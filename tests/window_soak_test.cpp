@@ -51,6 +51,7 @@ TEST(random_key_soak, every_invariant_holds_for_the_seeded_stream)
         EXPECT_GT(t.items_deleted, 0U);
         EXPECT_GT(t.tapes_written, 0U);
         EXPECT_GT(t.pastes_into_the_notepad, 0U);
+        EXPECT_GT(t.restarts_with_something_kept, 0U);
     }
 }
 
@@ -64,9 +65,12 @@ std::optional<violation> at_most_one_closed_group(const window_snapshot& before,
     return std::nullopt;
 }
 
+// A seed whose stream closes its second group by keys, not by one pasted text.
+constexpr std::uint64_t stand_in_seed = 9;
+
 TEST(random_key_soak, a_failure_is_reported_with_a_shortest_sequence_that_needs_every_event)
 {
-    const soak_report report = run_soak(5, 20000, at_most_one_closed_group);
+    const soak_report report = run_soak(stand_in_seed, 20000, at_most_one_closed_group);
     ASSERT_TRUE(report.failure) << "the stream never closed two groups";
     ASSERT_EQ(report.failure->what.invariant, "at most one closed group") << describe(report);
     EXPECT_GT(report.failure->index + 1, report.shortest.size()) << "shrinking removed nothing";
@@ -86,7 +90,7 @@ TEST(random_key_soak, a_failure_is_reported_with_a_shortest_sequence_that_needs_
     }
 
     const std::string text = describe(report);
-    EXPECT_NE(text.find("soak seed 5:"), std::string::npos) << text;
+    EXPECT_NE(text.find("soak seed " + std::to_string(stand_in_seed) + ":"), std::string::npos) << text;
     EXPECT_NE(text.find(describe(report.shortest)), std::string::npos) << text;
 }
 
