@@ -190,6 +190,9 @@ TEST(exact_results, whole_powers_that_fit_64_bits_are_exact_and_the_rest_rounded
         // Beyond the normal range MPFR gives the infinity or the subnormal rounded once.
         {"overflow", 2.0L, 16384.0L, inf, route::mpfr},
         {"subnormal_power_of_two", 2.0L, -16383.0L, 0x1p-16383L, route::mpfr},
+        {"subnormal_power_of_a_half", 0.5L, 16383.0L, 0x1p-16383L, route::mpfr},
+        // (3^20 * 2^-8232)^2: 3^40 needs 64 bits, the subnormal there has room for 48.
+        {"subnormal_power_rounded_once", 0xcfd41b91p-8232L, 2.0L, 0x1.517168a4524p-16401L, route::mpfr},
         {"reciprocal_that_is_subnormal", 0x1.8p16382L, -1.0L, 0x5.555555555555555p-16385L, route::mpfr},
         // The special values stay with MPFR and C's pow.
         {"zero_power", 5.0L, 0.0L, 1.0L, route::mpfr},
