@@ -112,6 +112,19 @@ bool is_odd_quarter_turn(extended x, std::int32_t unit)
     return std::fabs(std::fmod(x, 2 * quarter_turn)) == quarter_turn;
 }
 
+// ln x, correctly rounded. A power of two, 2^k, takes k ln 2 from MPFR's kept ln 2
+// (ln 2 and ln 4 are common arguments, and mpfr_log takes a microsecond at any
+// argument); ln 1 = 0 and every other x go to mpfr_log.
+extended natural_log(extended x)
+{
+    int binary_exponent = 0;
+    if (std::isfinite(x) && x > 0 && std::frexp(x, &binary_exponent) == 0.5L && binary_exponent != 1) {
+        const std::optional<extended> multiple = correctly_rounded_multiple_of_log_two(binary_exponent - 1);
+        if (multiple) return *multiple;
+    }
+    return correctly_rounded(mpfr_log, x);
+}
+
 // From 1755 on, x! = gamma(x + 1) lies beyond the extended range (it already does
 // a little above 1754.5, which MPFR finds for itself), and it only grows.
 constexpr extended first_infinite_factorial = 1755;
@@ -194,7 +207,7 @@ extended Engine::apply_function(const std::string& name, extended x)
             return 0;
         }
         return correctly_rounded(row->mpfr_function, x);
-    case function_id::ln:
+    case function_id::ln: return natural_log(x);
     case function_id::powe:
     case function_id::cube:
     case function_id::cuberoot:  // the real cube root of a negative number too

@@ -1,6 +1,6 @@
-// The values the engine gives without MPFR: the rational sines, cosines and tangents
-// at whole fractions of a turn, and the powers whose exact value fits the extended
-// type. Each row checks the value the engine gives, zeros' signs included, and
+// The values the engine gives without a full MPFR function: the rational sines,
+// cosines and tangents at whole fractions of a turn, the powers whose exact value fits
+// the extended type, and the logarithms of powers of two. Each row checks the value the engine gives, zeros' signs included, and
 // whether the exact shortcut answered it: a shortcut that answered a row it cannot
 // prove exact would be a wrong digit waiting, one that answered nothing a lost speed-up.
 //
@@ -14,6 +14,7 @@
 #include "cad_cal.h"
 #include "engine_test_support.h"
 #include "exact_results.h"
+#include "mpfr_functions.h"
 #include "numeric.h"
 
 #include <cmath>
@@ -213,6 +214,48 @@ TEST(exact_results, whole_powers_that_fit_64_bits_are_exact_and_the_rest_rounded
     }
 }
 
+// ln 2^k = k ln 2, from MPFR's kept ln 2 bracketed at 128 bits; any other argument
+// goes to mpfr_log. Expected values: computed at 600 bits with another library and
+// rounded once to 64.
+TEST(exact_results, logarithms_of_powers_of_two_are_multiples_of_ln_two)
+{
+    struct log_case {
+        std::string_view name;
+        extended x, expected;
+        route by;  // exact: the multiple of ln 2 answers
+    };
+    const log_case cases[] = {
+        {"two", 2.0L, 0xb17217f7d1cf79acp-64L, route::exact},
+        {"four", 4.0L, 0xb17217f7d1cf79acp-63L, route::exact},
+        {"half", 0.5L, -0xb17217f7d1cf79acp-64L, route::exact},
+        {"two_to_the_ten", 1024.0L, 0xddce9df5c6435817p-61L, route::exact},
+        {"two_to_the_minus_ten", 0x1p-10L, -0xddce9df5c6435817p-61L, route::exact},
+        {"two_to_the_sixty_two", two_pow_62, 0xabe687381340fddep-58L, route::exact},
+        {"largest_power_of_two", 0x1p16383L, 0xb16f522f71f0326ep-50L, route::exact},
+        {"smallest_normal", 0x1p-16382L, -0xb16c8c671210eb30p-50L, route::exact},
+        {"smallest_subnormal", 0x1p-16445L, -0xb21b38b6aa03736cp-50L, route::exact},
+        // Not a power of two: mpfr_log.
+        {"three", 3.0L, 0x8c9f53d5681854bbp-63L, route::mpfr},
+        {"one", 1.0L, 0.0L, route::mpfr},
+        {"zero", 0.0L, -inf, route::mpfr},
+        {"minus_two", -2.0L, nan, route::mpfr},
+        {"infinity", inf, inf, route::mpfr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": LN(" + show(c.x) + ")");
+        messaging_engine run;
+        EXPECT_TRUE(identical(run.engine.apply_function("LN", c.x), c.expected));
+        EXPECT_FALSE(run.engine.engine_failed);
+        if (c.by == route::exact) {
+            int binary_exponent = 0;
+            std::frexp(c.x, &binary_exponent);
+            const std::optional<extended> multiple = cad_cal::correctly_rounded_multiple_of_log_two(binary_exponent - 1);
+            ASSERT_TRUE(multiple.has_value());
+            EXPECT_TRUE(identical(*multiple, c.expected));
+        }
+    }
+}
+
 // The texts of the engine's benchmark that take the shortcuts, end to end.
 TEST(exact_results, texts_with_exact_values)
 {
@@ -226,6 +269,9 @@ TEST(exact_results, texts_with_exact_values)
         {"power_and_square_root", "2^10+sqrt(9)", degrees, 1027.0L},
         {"negative_base_and_tangent", "(-2)^3+tan(225)", degrees, -7.0L},
         {"gradians", "sin(300)*cos(-200)", gradians, 1.0L},
+        // Each step rounded once: 1027 - ln 2, and the square root of 50 + ln 4.
+        {"power_root_and_logarithm", "2^10+sqrt(9)-ln(2)", degrees, 0x8049d1bd0105c611p-53L},
+        {"nested_calls", "sqrt(abs(sin(30)*100)+ln(sqrt(16)))", degrees, 0xe563b9845299332ap-61L},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ": " + std::string(c.text));
