@@ -6,12 +6,14 @@
 #include "functions.h"
 
 #include "cad_cal.h"
+#include "exact_results.h"
 #include "mpfr_functions.h"
 #include "text_util.h"
 
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace cad_cal {
@@ -34,18 +36,22 @@ int pow_ui_3(mpfr_ptr result, mpfr_srcptr x, mpfr_rnd_t rounding) { return mpfr_
 // without one are exact or rounded once by the processor (x^2, the square root, |x|,
 // the integer and fraction parts), keep their formulas, which cut on purpose (the
 // degree-minute-second conversions), or go through a helper of their own (n!, whose
-// argument takes 1 before MPFR's gamma).
+// argument takes 1 before MPFR's gamma). The sine, cosine and tangent also name the
+// helper that gives their rational values at whole fractions of a turn without MPFR.
+using exact_of_turn = std::optional<extended> (*)(extended, unsigned long);
+
 struct function_row {
     std::string_view name;
     function_id id;
     mpfr_unary mpfr_function;
     mpfr_of_turn mpfr_function_of_turn;
+    exact_of_turn exact_function_of_turn = nullptr;
 };
 
 constexpr std::array<function_row, 26> function_table = {{
-    {"SIN", function_id::sin, mpfr_sin, mpfr_sinu},
-    {"COS", function_id::cos, mpfr_cos, mpfr_cosu},
-    {"TAN", function_id::tan, mpfr_tan, mpfr_tanu},
+    {"SIN", function_id::sin, mpfr_sin, mpfr_sinu, exact_sine},
+    {"COS", function_id::cos, mpfr_cos, mpfr_cosu, exact_cosine},
+    {"TAN", function_id::tan, mpfr_tan, mpfr_tanu, exact_tangent},
     {"SQR", function_id::sqr, nullptr, nullptr},
     {"SQRT", function_id::sqrt, nullptr, nullptr},
     {"ATAN", function_id::atan, mpfr_atan, mpfr_atanu},
@@ -81,14 +87,18 @@ const function_row* find_function(std::string_view key)
 
 // A trigonometric function or its inverse in the engine's angle unit: the unit is the
 // argument of sin, cos and tan and the result of atan, asin and acos. Any unit other
-// than degrees and gradians is radians.
+// than degrees and gradians is radians, where no argument but 0 has a rational
+// sine, and MPFR answers that quickly.
 extended in_angle_unit(const function_row& row, extended x, std::int32_t unit)
 {
     constexpr unsigned long degrees_per_turn = 360;
     constexpr unsigned long gradians_per_turn = 400;
-    if (unit == angle_degrees) return correctly_rounded(row.mpfr_function_of_turn, x, degrees_per_turn);
-    if (unit == angle_gradians) return correctly_rounded(row.mpfr_function_of_turn, x, gradians_per_turn);
-    return correctly_rounded(row.mpfr_function, x);
+    if (unit != angle_degrees && unit != angle_gradians) return correctly_rounded(row.mpfr_function, x);
+    const unsigned long turn = unit == angle_degrees ? degrees_per_turn : gradians_per_turn;
+    if (row.exact_function_of_turn != nullptr) {
+        if (const std::optional<extended> exact = row.exact_function_of_turn(x, turn)) return *exact;
+    }
+    return correctly_rounded(row.mpfr_function_of_turn, x, turn);
 }
 
 // The cosine is exactly 0 at the odd multiples of a quarter turn and nowhere else; in
@@ -100,6 +110,19 @@ bool is_odd_quarter_turn(extended x, std::int32_t unit)
     else if (unit == angle_gradians) quarter_turn = 100;
     else return false;
     return std::fabs(std::fmod(x, 2 * quarter_turn)) == quarter_turn;
+}
+
+// ln x, correctly rounded. A power of two, 2^k, takes k ln 2 from MPFR's kept ln 2
+// (ln 2 and ln 4 are common arguments, and mpfr_log takes a microsecond at any
+// argument); ln 1 = 0 and every other x go to mpfr_log.
+extended natural_log(extended x)
+{
+    int binary_exponent = 0;
+    if (std::isfinite(x) && x > 0 && std::frexp(x, &binary_exponent) == 0.5L && binary_exponent != 1) {
+        const std::optional<extended> multiple = correctly_rounded_multiple_of_log_two(binary_exponent - 1);
+        if (multiple) return *multiple;
+    }
+    return correctly_rounded(mpfr_log, x);
 }
 
 // From 1755 on, x! = gamma(x + 1) lies beyond the extended range (it already does
@@ -184,7 +207,7 @@ extended Engine::apply_function(const std::string& name, extended x)
             return 0;
         }
         return correctly_rounded(row->mpfr_function, x);
-    case function_id::ln:
+    case function_id::ln: return natural_log(x);
     case function_id::powe:
     case function_id::cube:
     case function_id::cuberoot:  // the real cube root of a negative number too

@@ -48,6 +48,10 @@ private:
 constexpr mpfr_prec_t widest_successor = 1 - (extended_emin - extended_precision) + 1;
 static_assert(widest_successor == 16510);
 
+// Twice the extended precision: a bracket this narrow around a value settles its
+// rounding to 64 bits unless the value lies within 2^-128 (relative) of a halfway point.
+constexpr mpfr_prec_t bracket_precision = 2 * extended_precision;
+
 // The variables every calculation works in, made once and reused, so that a call
 // allocates nothing. They are thread_local rather than members of the Engine because
 // power() is a free function of the public header, called without an engine; one set
@@ -60,13 +64,17 @@ struct scratch {
     // An exact sum of varying width: made at the widest once, since mpfr_set_prec
     // allocates nothing when the space is already there.
     mpfr_t wide;
+    // The two ends of a bracket around an exact value, wider than the result.
+    mpfr_t below;
+    mpfr_t above;
 
     scratch()
     {
         mpfr_inits2(extended_precision, x, y, result, static_cast<mpfr_ptr>(nullptr));
         mpfr_init2(wide, widest_successor);
+        mpfr_inits2(bracket_precision, below, above, static_cast<mpfr_ptr>(nullptr));
     }
-    ~scratch() { mpfr_clears(x, y, result, wide, static_cast<mpfr_ptr>(nullptr)); }
+    ~scratch() { mpfr_clears(x, y, result, wide, below, above, static_cast<mpfr_ptr>(nullptr)); }
     scratch(const scratch&) = delete;
     scratch& operator=(const scratch&) = delete;
 };
@@ -127,6 +135,24 @@ extended correctly_rounded(mpfr_of_turn function, extended x, unsigned long turn
         mpfr_set_ld(v.x, x, MPFR_RNDN);
         return function(v.result, v.x, turn, MPFR_RNDN);
     });
+}
+
+std::optional<extended> correctly_rounded_multiple_of_log_two(long k)
+{
+    scratch& v = thread_scratch();
+    const extended_range range;
+    // ln 2 lies in [below, above]; so does k ln 2 in the two products, each rounded
+    // outwards (for a negative k the ends trade places, which is no matter).
+    mpfr_const_log2(v.below, MPFR_RNDD);
+    mpfr_const_log2(v.above, MPFR_RNDU);
+    mpfr_mul_si(v.below, v.below, k, k > 0 ? MPFR_RNDD : MPFR_RNDU);
+    mpfr_mul_si(v.above, v.above, k, k > 0 ? MPFR_RNDU : MPFR_RNDD);
+    // Rounding to nearest is monotonic: when both ends round to one extended value,
+    // so does every value between them, k ln 2 included.
+    const extended one_end = mpfr_get_ld(v.below, MPFR_RNDN);
+    const extended other_end = mpfr_get_ld(v.above, MPFR_RNDN);
+    if (one_end != other_end) return std::nullopt;
+    return one_end;
 }
 
 extended correctly_rounded_root(extended x, long n)

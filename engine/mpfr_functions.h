@@ -12,6 +12,8 @@
 
 #include <mpfr.h>
 
+#include <optional>
+
 namespace cad_cal {
 
 // The shapes of the MPFR functions the engine calls.
@@ -27,6 +29,12 @@ using mpfr_of_turn = int (*)(mpfr_ptr, mpfr_srcptr, unsigned long, mpfr_rnd_t);
 // The n-th root (mpfr_rootn_si): real for an odd n and a negative x, NaN for an even
 // n and a negative x, 1/x^(1/|n|) for a negative n.
 [[nodiscard]] extended correctly_rounded_root(extended x, long n);
+
+// k ln 2 for a whole k (the natural logarithm of 2^k), correctly rounded, from the ln 2
+// that MPFR computes once per thread and keeps (mpfr_const_log2), in a tenth of the
+// time of mpfr_log. Answers nothing in the (not known to occur) case where 128 bits
+// of ln 2 do not settle the last bit; the caller then asks mpfr_log.
+[[nodiscard]] std::optional<extended> correctly_rounded_multiple_of_log_two(long k);
 
 // Gamma of x + 1 (mpfr_gamma), where x + 1 is formed exactly first: in the extended
 // type 2.5e-30 + 1 would already be 1. MPFR's own values at the poles stand: NaN for

@@ -1,9 +1,11 @@
 #include "numeric.h"
 
+#include "exact_results.h"
 #include "mpfr_functions.h"
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace cad_cal {
 
@@ -45,6 +47,8 @@ comparison tolerant_compare(extended a, extended b)
 
 extended power(extended base, extended exponent)
 {
+    // The small whole powers a user types (2^10) are exact: no need for MPFR.
+    if (const std::optional<extended> exact = exact_power(base, exponent)) return *exact;
     // mpfr_pow gives C's special values of pow for zeros, infinities, NaN and the
     // huge exponents, which are all even whole numbers from 2^64 on.
     return correctly_rounded(mpfr_pow, base, exponent);

@@ -34,7 +34,8 @@ enum class comparison { smaller, equal, greater };
 // otherwise smaller when a < b and greater in every other case (NaN included).
 [[nodiscard]] comparison tolerant_compare(extended a, extended b);
 
-// base^exponent, correctly rounded (MPFR's pow), with the special values of C's pow
+// base^exponent, correctly rounded (MPFR's pow, or the exact product where a small
+// whole power fits the 64 bits of the significand), with the special values of C's pow
 // (ISO C Annex F): any base to the power +-0 and 1 to any power, NaN included, give
 // 1; -1 to the power +-inf gives 1; a zero base gives +-inf for a negative exponent
 // (-inf only for -0 and an odd whole exponent) and +-0 for a positive one; |base| < 1

@@ -34,14 +34,6 @@ struct limit_case {
     extended x, y, expected;
 };
 
-// Equal values with equal signs: -0 and +0 differ here; two NaNs are the same.
-::testing::AssertionResult identical(extended actual, extended expected)
-{
-    if (std::isnan(actual) && std::isnan(expected)) return ::testing::AssertionSuccess();
-    if (actual == expected && std::signbit(actual) == std::signbit(expected)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << show(actual) << ", expected " << show(expected);
-}
-
 constexpr operation to_power = operation::power;
 constexpr operation yroot = operation::root;
 

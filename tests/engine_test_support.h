@@ -60,6 +60,14 @@ inline ::testing::AssertionResult same_value(extended actual, extended expected)
     return ::testing::AssertionFailure() << "got " << show(actual) << ", expected " << show(expected);
 }
 
+// Equal values with equal signs: -0 and +0 differ here; two NaNs are the same.
+inline ::testing::AssertionResult identical(extended actual, extended expected)
+{
+    if (std::isnan(actual) && std::isnan(expected)) return ::testing::AssertionSuccess();
+    if (actual == expected && std::signbit(actual) == std::signbit(expected)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << show(actual) << ", expected " << show(expected);
+}
+
 // Within `ulps` representable steps of the expected value ("up to the last bit");
 // infinities and NaN exactly.
 inline ::testing::AssertionResult within_ulps(extended actual, extended expected, int ulps)
