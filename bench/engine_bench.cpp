@@ -13,13 +13,17 @@
 
 namespace {
 
-constexpr std::array<const char*, 6> keypad_texts = {
+// The last two have arguments with no exact answer, so every function goes to MPFR:
+// the figure for the general case beside the exact ones.
+constexpr std::array<const char*, 8> keypad_texts = {
     "12+3*2",
     "(1+2)*3-4/5",
     "sin(30)+cos(60)*2",
     "2^10+sqrt(9)-ln(2)",
     "1+2+3+4+5+6+7+8+9+10",
     "sqrt(abs(sin(30)*100)+ln(sqrt(16)))",
+    "sin(47)+cos(61)*2",
+    "2^10.5+sqrt(7)-ln(3)",
 };
 
 void engine_evaluate(benchmark::State& state)
