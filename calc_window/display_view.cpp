@@ -1,5 +1,6 @@
 #include "display_view.h"
 
+#include "display_group.h"
 #include "display_line.h"
 #include "qt_text.h"
 #include "window_parts.h"
@@ -10,7 +11,8 @@
 
 using namespace window_parts;
 
-display_view::display_view(QWidget& head) : gb_show_(place(new QGroupBox(&head), "gb_show", window_geometry::gb_show))
+display_view::display_view(QWidget& head)
+    : gb_show_(place(new display_group(&head), "gb_show", window_geometry::gb_show))
 {
     gb_show_->setTitle(QString());
     fill_background(gb_show_, white);
