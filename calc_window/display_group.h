@@ -3,7 +3,8 @@
 // so every new text on them repaints the group under them first; the style's frame
 // is drawn from a scaled image and costs more than the rest of a key. The picture is
 // the widget's own paint (background, then the style's frame), rendered once and made
-// again only when the size, the scale or the palette change.
+// again only when the size, the scale, the palette or the enabled state change; until
+// it is made, the group box paints as usual.
 
 #include <QGroupBox>
 #include <QPixmap>
@@ -18,9 +19,10 @@ protected:
 private:
     [[nodiscard]] bool picture_fits() const;
     void draw_picture();
-    [[nodiscard]] QPixmap grab_self();
 
     QPixmap picture_;
     qint64 picture_palette_ = 0;
+    bool picture_enabled_ = true;
     bool drawing_picture_ = false;
+    bool picture_pending_ = false;
 };
