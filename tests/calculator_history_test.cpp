@@ -21,19 +21,19 @@ struct history_case {
 };
 
 const history_case history_cases[] = {
-    {"equals_adds_expression_and_result", "12 + 3 * 2 =", {"12 + 3 *2 = 18"}},
-    {"repeated_equals_adds_the_operation_it_repeats", "12 + 3 * 2 = =", {"12 + 3 *2 = 18", "18 + 6 = 24"}},
-    {"closing_parentheses_that_equals_adds_are_shown", "2 * ( 3 + 4 =", {"2 *( 3 +4) = 14"}},
+    {"equals_adds_expression_and_result", "12 + 3 * 2 =", {"12 + 3 × 2 = 18"}},
+    {"repeated_equals_adds_the_operation_it_repeats", "12 + 3 * 2 = =", {"12 + 3 × 2 = 18", "18 + 6 = 24"}},
+    {"closing_parentheses_that_equals_adds_are_shown", "2 * ( 3 + 4 =", {"2 × (3 + 4) = 14"}},
     {"a_function_call_is_shown_as_evaluated", "2 + 9 sqrt =", {"2 + sqrt(9) = 5"}},
-    {"negative_operands_are_shown_in_parentheses", "5 neg * 3 =", {"(-5) *3 = -15"}},
-    {"the_result_as_the_entry_shows_it", "fe 2 / 4 =", {"2 /4 = 5e-001"}},
+    {"negative_operands_are_shown_in_parentheses", "5 neg * 3 =", {"(-5) × 3 = -15"}},
+    {"the_result_as_the_entry_shows_it", "fe 2 / 4 =", {"2 ÷ 4 = 5e-001"}},
     {"a_failed_equals_adds_nothing", "1 / 0 =", {}},
     {"a_failed_repeat_adds_nothing", "1 / 0 = c =", {}},
     {"equals_without_expression_or_operation_adds_nothing", "5 =", {}},
     // Each row states the calculation that was done, also after an "=" on a new entry.
-    {"an_operator_after_equals_on_a_typed_entry_continues_from_it", "5 = + 3 =", {"5 +3 = 8"}},
-    {"a_repeat_on_a_new_entry_then_an_operator", "10 * 2 = 5 = + 1 =", {"10 *2 = 20", "5 * 2 = 10", "10 +1 = 11"}},
-    {"minus_after_equals_on_a_typed_entry", "523 = - 1 =", {"523 -1 = 522"}},
+    {"an_operator_after_equals_on_a_typed_entry_continues_from_it", "5 = + 3 =", {"5 + 3 = 8"}},
+    {"a_repeat_on_a_new_entry_then_an_operator", "10 * 2 = 5 = + 1 =", {"10 × 2 = 20", "5 × 2 = 10", "10 + 1 = 11"}},
+    {"minus_after_equals_on_a_typed_entry", "523 = - 1 =", {"523 − 1 = 522"}},
     {"other_keys_add_nothing", "9 sqrt + 1 ms c", {}},
 };
 
@@ -121,11 +121,11 @@ TEST(history, lines_keep_the_history_order_and_skip_unknown_rows)
 {
     calculator_driver calc;
     ASSERT_TRUE(calc.press("1 + 1 = = ="));
-    EXPECT_EQ(calc.calc.results().lines(), "1 +1 = 2\n2 + 1 = 3\n3 + 1 = 4\n");
+    EXPECT_EQ(calc.calc.results().lines(), "1 + 1 = 2\n2 + 1 = 3\n3 + 1 = 4\n");
     const std::array<std::size_t, 4> picked{2, 0, 9, 2};
-    EXPECT_EQ(calc.calc.results().lines(picked), "1 +1 = 2\n3 + 1 = 4\n");
+    EXPECT_EQ(calc.calc.results().lines(picked), "1 + 1 = 2\n3 + 1 = 4\n");
     calc.calc.copy_history(picked);
-    EXPECT_EQ(calc.display.clipboard, "1 +1 = 2\n3 + 1 = 4\n");
+    EXPECT_EQ(calc.display.clipboard, "1 + 1 = 2\n3 + 1 = 4\n");
 }
 
 TEST(copying, the_calculator_panel_copies_its_entry_line)
@@ -218,7 +218,7 @@ TEST(paste, a_pasted_calculation_goes_into_the_history)
 {
     calculator_driver calc;
     calc.calc.paste("2*(3+4)=");
-    EXPECT_EQ(calc.display.history, (std::vector<std::string>{"2 *( 3 +4) = 14"}));
+    EXPECT_EQ(calc.display.history, (std::vector<std::string>{"2 × (3 + 4) = 14"}));
 }
 
 TEST(paste, the_statistics_panel_adds_every_number_and_counts_what_it_skipped)

@@ -57,9 +57,9 @@ protected:
 
 TEST_F(history_window, rows_read_expression_and_result)
 {
-    EXPECT_EQ(text_of(grid->item(0, 0)->text()), "2 +3 = 5");
-    EXPECT_EQ(text_of(grid->item(1, 0)->text()), "1 /4 = 0.25");
-    EXPECT_EQ(text_of(grid->item(2, 0)->text()), "7 *6 = 42");
+    EXPECT_EQ(text_of(grid->item(0, 0)->text()), "2 + 3 = 5");
+    EXPECT_EQ(text_of(grid->item(1, 0)->text()), "1 ÷ 4 = 0.25");
+    EXPECT_EQ(text_of(grid->item(2, 0)->text()), "7 × 6 = 42");
     // A failure adds no row.
     ASSERT_TRUE(click_keys(window, "bt_1 bt_div bt_0 bt_eq"));
     EXPECT_EQ(grid->rowCount(), 3);
@@ -90,7 +90,7 @@ TEST_F(history_window, ctrl_c_on_the_focused_grid_copies_the_selected_rows_as_li
     grid->selectionModel()->select(grid->model()->index(2, 0),
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboard_text(), "2 +3 = 5\n7 *6 = 42\n");
+    EXPECT_EQ(clipboard_text(), "2 + 3 = 5\n7 × 6 = 42\n");
 }
 
 TEST_F(history_window, copy_result_copies_the_selected_row_else_the_entry)
@@ -110,7 +110,7 @@ TEST_F(history_window, clear_history_empties_the_grid)
     EXPECT_EQ(grid->rowCount(), 0);
     ASSERT_TRUE(click_keys(window, "bt_1 bt_plus bt_1 bt_eq"));
     ASSERT_EQ(grid->rowCount(), 1);
-    EXPECT_EQ(text_of(grid->item(0, 0)->text()), "1 +1 = 2");
+    EXPECT_EQ(text_of(grid->item(0, 0)->text()), "1 + 1 = 2");
 }
 
 TEST_F(history_window, write_to_notepad_appends_the_selected_rows_or_the_whole_history)
@@ -120,17 +120,17 @@ TEST_F(history_window, write_to_notepad_appends_the_selected_rows_or_the_whole_h
     note->setPlainText(QStringLiteral("小计"));
     grid->selectRow(2);
     menu_item(window, "mn_tape")->trigger();
-    EXPECT_EQ(text_of(note->toPlainText()), "小计\n7 *6 = 42\n");
+    EXPECT_EQ(text_of(note->toPlainText()), "小计\n7 × 6 = 42\n");
     grid->clearSelection();
     menu_item(window, "mn_tape")->trigger();
-    EXPECT_EQ(text_of(note->toPlainText()), "小计\n7 *6 = 42\n2 +3 = 5\n1 /4 = 0.25\n7 *6 = 42\n");
+    EXPECT_EQ(text_of(note->toPlainText()), "小计\n7 × 6 = 42\n2 + 3 = 5\n1 ÷ 4 = 0.25\n7 × 6 = 42\n");
 }
 
 TEST_F(history_window, the_grid_is_reachable_with_tab_and_names_itself)
 {
     EXPECT_EQ(grid->focusPolicy(), Qt::StrongFocus);
     EXPECT_FALSE(grid->accessibleName().isEmpty());
-    EXPECT_EQ(text_of(grid->item(0, 0)->toolTip()), "2 +3 = 5");
+    EXPECT_EQ(text_of(grid->item(0, 0)->toolTip()), "2 + 3 = 5");
 }
 
 TEST_F(calculator_window, the_history_scrolls_to_the_newest_row)

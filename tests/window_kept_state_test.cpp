@@ -128,7 +128,7 @@ TEST_F(kept_window, every_kept_part_is_back_after_a_restart)
     EXPECT_TRUE(window->memory().marked());
     EXPECT_TRUE(same_bits(window->memory().value(), third)) << kept_number_text(window->memory().value());
     EXPECT_EQ(label_text(*window, "lb_mem"), "M");
-    EXPECT_EQ(history_lines(*window), (std::vector<std::string>{"1 /3 = 0.333333333333333333", "12 +3 = 15"}));
+    EXPECT_EQ(history_lines(*window), (std::vector<std::string>{"1 ÷ 3 = 0.333333333333333333", "12 + 3 = 15"}));
     EXPECT_TRUE(find_control(*window, "sg_his")->isVisible());
     EXPECT_EQ(window->calculator_state().angle_unit(), cad_cal::angle_radians);
     EXPECT_TRUE(window->calculator_state().fe_mode());
@@ -180,7 +180,7 @@ TEST_F(kept_window, a_change_is_written_within_the_delay_so_a_crash_loses_nothin
     notepad_editor(*window)->setPlainText(QStringLiteral("未关闭"));
     crash_and_restart();
     EXPECT_EQ(window->memory().value(), 7);
-    EXPECT_EQ(history_lines(*window), (std::vector<std::string>{"4 +4 = 8"}));
+    EXPECT_EQ(history_lines(*window), (std::vector<std::string>{"4 + 4 = 8"}));
     EXPECT_EQ(window->calculator_state().angle_unit(), cad_cal::angle_gradians);
     EXPECT_EQ(text_of(notepad_editor(*window)->toPlainText()), "未关闭");
 }
@@ -203,7 +203,7 @@ TEST_F(kept_window, with_history_not_kept_its_file_goes_and_nothing_comes_back)
     menu_item(*window, "mn_keep_his")->trigger();
     ASSERT_TRUE(click_keys(*window, "bt_3 bt_plus bt_3 bt_eq"));
     restart();
-    EXPECT_EQ(history_lines(*window), (std::vector<std::string>{"3 +3 = 6"}));
+    EXPECT_EQ(history_lines(*window), (std::vector<std::string>{"3 + 3 = 6"}));
 }
 
 TEST_F(kept_window, a_bad_file_is_set_aside_with_one_notice_and_the_rest_still_loads)
@@ -220,7 +220,7 @@ TEST_F(kept_window, a_bad_file_is_set_aside_with_one_notice_and_the_rest_still_l
     // A new history is written in its place; the set-aside copy stays.
     ASSERT_TRUE(click_keys(*window, "bt_1 bt_plus bt_1 bt_eq"));
     restart();
-    EXPECT_EQ(history_lines(*window), (std::vector<std::string>{"1 +1 = 2"}));
+    EXPECT_EQ(history_lines(*window), (std::vector<std::string>{"1 + 1 = 2"}));
     EXPECT_EQ(set_aside_copies(places.path(kept_part::history)).size(), 1U);
     EXPECT_TRUE(window->last_notice().isEmpty()) << "said once, not at every start";
 }

@@ -111,7 +111,7 @@ TEST_F(calculator_window, the_history_grid_starts_empty_and_takes_a_row_per_resu
 
     ASSERT_TRUE(click_keys(window, "bt_1 bt_2 bt_plus bt_3 bt_multi bt_2 bt_eq bt_eq"));
     ASSERT_EQ(grid->rowCount(), 2);
-    EXPECT_EQ(text_of(grid->item(0, 0)->text()), "12 + 3 *2 = 18");
+    EXPECT_EQ(text_of(grid->item(0, 0)->text()), "12 + 3 × 2 = 18");
     EXPECT_EQ(text_of(grid->item(1, 0)->text()), "18 + 6 = 24");
     EXPECT_EQ(grid->rowHeight(0), 18);
 }

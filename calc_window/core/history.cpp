@@ -1,5 +1,7 @@
 #include "history.h"
 
+#include "readable_expression.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -13,7 +15,7 @@ bool history::add(history_row row)
 
 std::string history_line(const history_row& row)
 {
-    return row.expression + " = " + row.result;
+    return readable_expression(row.expression) + " = " + row.result;
 }
 
 std::string history::lines(std::span<const std::size_t> selected) const

@@ -36,5 +36,6 @@ private:
     std::deque<history_row> rows_;
 };
 
-// One row as the tape shows it: "expression = result".
+// One row as the grid, the tape and a copy show it: "expression = result", the
+// expression readable (readable_expression.h): "(2 + 3) × 4 = 20".
 [[nodiscard]] std::string history_line(const history_row& row);
