@@ -202,8 +202,11 @@ void history_view::append_row(const history_row& row)
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     item->setToolTip(item->text());
     sg_his_->setItem(index, 0, item);
-    // The newest row is the one the user just made: keep it in view.
-    sg_his_->scrollToItem(item);
+    // The newest row is the one the user just made: show it whole. scrollToBottom lays
+    // the rows out first; scrolling to the item before that used the old row count and
+    // left the new row cut at the grid's bottom edge. A hidden grid scrolls when it is
+    // shown (show_grid), not once per row of a restored history.
+    if (!sg_his_->isHidden()) sg_his_->scrollToBottom();
 }
 
 void history_view::remove_oldest_row()

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -63,6 +64,21 @@ TEST_F(history_window, rows_read_expression_and_result)
     // A failure adds no row.
     ASSERT_TRUE(click_keys(window, "bt_1 bt_div bt_0 bt_eq"));
     EXPECT_EQ(grid->rowCount(), 3);
+}
+
+// More rows than the grid holds: after each "=" the newest row shows whole at the bottom,
+// however many rows came before it (the scroll bar appears with the sixth).
+TEST_F(history_window, the_newest_row_is_always_shown_whole)
+{
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(click_keys(window, "bt_1 bt_plus bt_1 bt_eq"));
+        QCoreApplication::processEvents();
+        const int newest = grid->rowCount() - 1;
+        const QRect cell = grid->visualItemRect(grid->item(newest, 0));
+        EXPECT_TRUE(grid->viewport()->rect().contains(cell))
+            << "row " << newest << " at " << cell.top() << ".." << cell.bottom() << " in a viewport of "
+            << grid->viewport()->height();
+    }
 }
 
 TEST_F(history_window, a_click_on_a_row_recalls_its_result_as_the_next_operand)
