@@ -64,7 +64,7 @@ void build_statistics_panel(QWidget* window)
     QFrame* box = flat_panel(pnl, "pnl1", geometry::pnl1, white);
     box->setFrameStyle(QFrame::Box | QFrame::Plain);
     plain_label(box, "lb_sta", geometry::lb_sta, Qt::AlignLeft | Qt::AlignVCenter, window->font())
-        ->setText(QStringLiteral("计数器=0"));
+        ->setText(QStringLiteral("计数=0"));
     plain_label(box, "lb_m_sta", geometry::lb_m_sta, Qt::AlignLeft | Qt::AlignVCenter, make_font("Consolas", 16));
     auto* entry = place(new QLineEdit(box), "edt1", geometry::edt1);
     entry->setReadOnly(true);

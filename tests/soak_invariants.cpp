@@ -118,10 +118,8 @@ std::optional<violation> check_statistics(const window_snapshot& before, const w
                          "the paste added " + joined(after.list_tail) + ", expected " + joined(effect.pasted_numbers)};
     }
     const std::string expected_label = "计数=" + std::to_string(after.list_rows);
-    const bool counted = effect.add || effect.removes_selected_item ||
-                         (effect.pastes_numbers && !effect.pasted_numbers.empty());
-    if (counted && after.count_label != expected_label) {
-        return violation{invariant::count_label_agrees_after_add,
+    if (after.count_label != expected_label) {
+        return violation{invariant::count_label_shows_the_count,
                          "lb_sta " + quoted(after.count_label) + ", expected " + quoted(expected_label)};
     }
     return std::nullopt;

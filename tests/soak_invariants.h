@@ -149,8 +149,8 @@ inline constexpr std::string_view notepad_changes_only_with_focus =
     "the notepad changes only while it has the focus, or by the tape appending the history lines";
 inline constexpr std::string_view data_list_follows_the_keys =
     "the data list shows the items and changes only by Add, CAD, a paste's numbers and Delete";
-inline constexpr std::string_view count_label_agrees_after_add =
-    "the count label agrees with the list after Add, a paste or Delete";
+inline constexpr std::string_view count_label_shows_the_count =
+    "the count label always shows how many items the list holds";
 inline constexpr std::string_view statistics_entry_shows_the_entry = "the statistics entry box shows the entry";
 inline constexpr std::string_view memory_changes_only_by_memory_keys =
     "the memory register changes only through the memory keys";

@@ -156,7 +156,7 @@ TEST_F(calculator_window, the_statistics_display_starts_empty_with_its_own_fonts
     EXPECT_TRUE(box->autoFillBackground());
     EXPECT_EQ(box->palette().color(QPalette::Window), QColor(Qt::white));
 
-    EXPECT_EQ(stats_count(window), "计数器=0");
+    EXPECT_EQ(stats_count(window), "计数=0");
     const auto* mark = qobject_cast<QLabel*>(find_control(window, "lb_m_sta"));
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(text_of(mark->text()), " ");

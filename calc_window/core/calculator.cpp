@@ -16,7 +16,7 @@ calculator::calculator(cad_cal::Engine& engine, calculator_display& display)
     if (keypad_.inv_mode()) keypad_.inv_key();
     display_.show_inv_mode(false);
     display_.show_entry(stats_keypad_.entry());
-    display_.show_count(stats_start_count);
+    display_.show_count("计数=0");
     bring_to_front(panel::calculator);
 }
 

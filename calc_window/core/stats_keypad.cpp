@@ -72,7 +72,8 @@ void stats_keypad::negate_key()
 void stats_keypad::c_key()
 {
     set_entry("0");
-    show_count(0);
+    // The count label always tells how many items the list holds.
+    show_count(items_.size());
 }
 
 void stats_keypad::cad_key()

@@ -19,8 +19,6 @@ class memory_register;
 
 // Shown in the entry box when a statistic needs more items than the list holds.
 inline constexpr std::string_view stats_prompt = "输入要计算的数据";
-// The count label before any key has counted (the keys write "计数=" and the count).
-inline constexpr std::string_view stats_start_count = "计数器=0";
 
 class stats_keypad {
 public:
@@ -30,7 +28,7 @@ public:
     void point_key();
     void backspace_key();
     void negate_key();
-    void c_key();    // clears the entry and shows a count of 0; the list stays
+    void c_key();    // clears the entry; the list and its count stay
     void cad_key();  // empties the list
     void add_key();
     void statistic_key(statistic kind);
