@@ -7,6 +7,7 @@
 #include "Unit_calc_main.h"
 #include "cad_cal.h"
 #include "soak_window_controls.h"
+#include "window_fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -101,7 +102,8 @@ soak_window::soak_window() : engine_(std::make_unique<cad_cal::Engine>())
     (void)filter_installed;
     // A panel switch of an earlier window renamed the application.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("计算器"));
-    window_ = std::make_unique<Tfm_calc_main>(*engine_);
+    // The design's families, left to Qt's matching, as in the other window tests.
+    window_ = std::make_unique<Tfm_calc_main>(*engine_, window_fonts{});
     window_->show();
     if (!QTest::qWaitForWindowExposed(window_.get())) throw std::runtime_error("the window was never exposed");
     window_->activateWindow();

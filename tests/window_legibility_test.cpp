@@ -299,10 +299,9 @@ const elision_case elision_cases[] = {
 
 TEST(left_elision, keeps_the_longest_end_that_fits_after_the_ellipsis)
 {
-    // A monospaced font, so that the room is counted in characters ("…" among them).
-    QFont font(QStringLiteral("Consolas"));
-    font.setPixelSize(24);
-    const QFontMetrics metrics(font);
+    // The entry line's monospaced font, so that the room is counted in characters ("…"
+    // among them).
+    const QFontMetrics metrics(test_window_fonts().font("Consolas", 24));
     ASSERT_EQ(metrics.horizontalAdvance(QStringLiteral("…")), metrics.horizontalAdvance(QStringLiteral("0")));
     for (const elision_case& row : elision_cases) {
         const int width = row.width_in_chars * metrics.horizontalAdvance(QStringLiteral("0"));
@@ -313,9 +312,7 @@ TEST(left_elision, keeps_the_longest_end_that_fits_after_the_ellipsis)
 
 TEST(left_elision, never_splits_a_character_outside_the_basic_plane)
 {
-    QFont font(QStringLiteral("Segoe UI Symbol"));
-    font.setPixelSize(16);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(test_window_fonts().font("Segoe UI Symbol", 16));
     const QString text = to_qstring("x 𝑥𝑥𝑥𝑥𝑥𝑥𝑥𝑥");
     for (int width = metrics.horizontalAdvance(QStringLiteral("…")); width < metrics.horizontalAdvance(text);
          ++width) {
