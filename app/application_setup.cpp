@@ -38,7 +38,7 @@ QIcon window_icon()
     return icon;
 }
 
-void set_up_application()
+window_fonts set_up_application()
 {
     // The name is an identifier: it names the desktop entry and, on X11, the window
     // class the desktop matches against the entry's StartupWMClass (on Wayland the
@@ -48,5 +48,5 @@ void set_up_application()
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app_id));
     QApplication::setApplicationDisplayName(QStringLiteral("计算器"));
     QGuiApplication::setWindowIcon(window_icon());
-    set_up_fonts();
+    return set_up_fonts();
 }

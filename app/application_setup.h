@@ -2,6 +2,8 @@
 // The start-up steps between the application object and the window, shared by the
 // program and the picture tool so that both show the same window.
 
+#include "window_fonts.h"
+
 class QIcon;
 
 // Settles what Qt loads for the application. Call once, before the QApplication is
@@ -13,6 +15,6 @@ void prepare_application();
 [[nodiscard]] QIcon window_icon();
 
 // Names the application (its identifier, desktop entry and title), gives its windows
-// their icon and maps the fonts the window asks for. Call once, after the
-// QApplication exists and before the window is created.
-void set_up_application();
+// their icon, and returns the fonts to build the window with (font_setup.h). Call
+// once, after the QApplication exists and before the window is created.
+[[nodiscard]] window_fonts set_up_application();

@@ -5,13 +5,13 @@
 //     -> for each family the window names: present? (case-insensitive)
 //     -> missing: for each part of its substitute, the first installed
 //        alternative, else a font the program carries, else nothing
-//     -> a list of mappings that font_setup applies to this process
+//     -> a list of mappings that font_setup turns into the window's fonts
 //
 // The window keeps asking for the families it was designed with ("Consolas",
 // "Segoe UI Symbol", "Arial", ...). Two of them are proprietary and may not be
-// shipped, and no system font folder is written: a missing family is mapped onto an
-// open one. An installed substitute is preferred, so a carried font is only parsed
-// when the machine has nothing suitable.
+// shipped, and no system font folder is written: a missing family is replaced by
+// open ones, which the window's controls name directly. An installed substitute is
+// preferred, so a carried font is only parsed when the machine has nothing suitable.
 
 #include <span>
 #include <string>

@@ -2,16 +2,10 @@
 
 #include "qt_text.h"
 
-#include <QFont>
 #include <QFontDatabase>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <algorithm>
-
-#if defined(CALCULATOR_FONTCONFIG)
-#include <fontconfig/fontconfig.h>
-#endif
 
 namespace {
 
@@ -25,26 +19,6 @@ bool register_carried(const std::string& family)
     }
     return true;
 }
-
-#if defined(CALCULATOR_FONTCONFIG)
-// Maps family onto substitute in fontconfig's configuration of this process only (an
-// alias rule, as the system's own "Arial -> Liberation Sans" rules are): Qt then finds
-// the substitute as the missing family's first fallback, with one fallback search.
-// Through QFont::insertSubstitutions Qt searches the fallbacks of the missing family
-// and again those of its substitute, over every installed font, for each family a
-// control measures while the window is built: about a tenth more work before the
-// window first appears.
-bool alias_in_fontconfig(const QString& family, const QString& substitute)
-{
-    const QString rule = QStringLiteral("<?xml version=\"1.0\"?><fontconfig><alias binding=\"same\">"
-                                        "<family>%1</family><prefer><family>%2</family></prefer>"
-                                        "</alias></fontconfig>")
-                             .arg(family.toHtmlEscaped(), substitute.toHtmlEscaped());
-    const QByteArray text = rule.toUtf8();
-    return FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(text.constData()),
-                                          FcTrue) == FcTrue;
-}
-#endif
 
 }  // namespace
 
@@ -65,42 +39,28 @@ QString carried_font_resource(std::string_view family)
     return QStringLiteral(":/carried_fonts/") + to_qstring(family);
 }
 
-bool apply_mapping(const font_plan::family_mapping& mapping)
+QStringList register_substitutes(const font_plan::family_mapping& mapping)
 {
-    bool all_registered = true;
     QStringList substitutes;
     for (const std::string& family : mapping.substitutes) {
         const bool carried = std::ranges::find(mapping.carried, family) != mapping.carried.end();
         if (carried && !register_carried(family)) {
-            all_registered = false;
             continue;
         }
         substitutes.append(to_qstring(family));
     }
-    if (substitutes.isEmpty()) {
-        return all_registered;
-    }
-    const QString family = to_qstring(mapping.family);
-#if defined(CALCULATOR_FONTCONFIG)
-    // One installed substitute: fontconfig maps it. A carried font is left to Qt's
-    // substitution, which knows the fonts this process registered; so is a family
-    // served by two fonts in order ("Segoe UI Symbol"), since Qt keeps that order for
-    // the glyphs the first one lacks.
-    if (substitutes.size() == 1 && mapping.carried.empty() && alias_in_fontconfig(family, substitutes.front())) {
-        return all_registered;
-    }
-#endif
-    QFont::insertSubstitutions(family, substitutes);
-    return all_registered;
+    return substitutes;
 }
 
-std::vector<font_plan::family_mapping> set_up_fonts()
+window_fonts set_up_fonts()
 {
-    const std::vector<std::string> installed = installed_families();
-    std::vector<font_plan::family_mapping> plan =
-        font_plan::plan_fonts(font_plan::window_families(), installed);
-    for (const font_plan::family_mapping& mapping : plan) {
-        apply_mapping(mapping);
+    std::vector<stand_in_families> stand_ins;
+    for (const font_plan::family_mapping& mapping :
+         font_plan::plan_fonts(font_plan::window_families(), installed_families())) {
+        QStringList names = register_substitutes(mapping);
+        if (!names.isEmpty()) {
+            stand_ins.push_back({to_qstring(mapping.family), std::move(names)});
+        }
     }
-    return plan;
+    return window_fonts(std::move(stand_ins));
 }

@@ -1,19 +1,20 @@
 #pragma once
-// Puts the font plan into effect for this process:
+// Puts the font plan into effect for the window:
 //
 //   QFontDatabase::families() -> font_plan::plan_fonts -> for each mapping:
 //     carried fonts -> QFontDatabase::addApplicationFont (from the program's resources)
-//     family        -> one installed substitute, with fontconfig: an alias rule in
-//                      this process's fontconfig configuration
-//                      otherwise: QFont::insertSubstitutions(family, substitutes)
+//     family        -> the families that stand in for it, named by the window's
+//                      controls (window_fonts.h)
 //
-// Nothing is written to disk and nothing outlives the process. A QGuiApplication must
-// exist, and the set-up must run before the window is built: the window's controls
-// resolve their fonts when they are created.
+// Nothing is written to disk and nothing is changed for the process: no fontconfig
+// rule and no Qt substitution, so Qt never looks for a family the machine lacks. A
+// QGuiApplication must exist.
 
 #include "font_plan.h"
+#include "window_fonts.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <string_view>
@@ -25,10 +26,11 @@
 // The resource that holds the carried font of family (it may not exist).
 [[nodiscard]] QString carried_font_resource(std::string_view family);
 
-// Registers the carried fonts of mapping and maps its family onto the substitutes. A
-// carried font that cannot be registered is left out of the substitutes; the result
-// is false then.
-bool apply_mapping(const font_plan::family_mapping& mapping);
+// Registers the carried fonts of mapping and returns the families that stand in for
+// its family: its substitutes, in order, less a carried font that could not be
+// registered (empty when none is left).
+[[nodiscard]] QStringList register_substitutes(const font_plan::family_mapping& mapping);
 
-// Maps every missing family the window names; returns the mappings it applied.
-std::vector<font_plan::family_mapping> set_up_fonts();
+// The fonts to build the window with: every family it names that is missing here,
+// with the families that stand in for it (their carried fonts registered).
+[[nodiscard]] window_fonts set_up_fonts();

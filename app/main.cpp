@@ -10,6 +10,7 @@
 #include "cad_cal.h"
 #include "floating_point.h"
 #include "state_places.h"
+#include "window_fonts.h"
 
 #include <QApplication>
 #include <QString>
@@ -20,10 +21,10 @@ int main(int argc, char* argv[])
 
     prepare_application();
     QApplication application(argc, argv);
-    // Before the window: its controls resolve their fonts as they are built.
-    set_up_application();
+    // Before the window: its controls name their fonts as they are built.
+    const window_fonts fonts = set_up_application();
 
-    Tfm_calc_main window(engine);
+    Tfm_calc_main window(engine, fonts);
     window.keep_state(standard_state_places(QString::fromLatin1(app_id)));
     // Last step of the window's creation, before any key can be pressed. Qt's start-up
     // above may have left flags or its own settings behind; nothing after this traps.

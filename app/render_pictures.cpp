@@ -14,6 +14,7 @@
 #include "application_setup.h"
 #include "cad_cal.h"
 #include "floating_point.h"
+#include "window_fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -86,8 +87,8 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    set_up_application();
-    Tfm_calc_main window(engine);
+    const window_fonts fonts = set_up_application();
+    Tfm_calc_main window(engine, fonts);
     set_floating_point_environment();
     window.show();
     if (!save_picture(window, directory, QStringLiteral("calculator"))) {

@@ -10,6 +10,7 @@
 #include "cad_cal.h"
 #include "history.h"
 #include "state_places.h"
+#include "window_fonts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,7 +75,7 @@ public:
 private:
     QTemporaryDir folder_;
     cad_cal::Engine engine_;
-    Tfm_calc_main window_{engine_};
+    Tfm_calc_main window_{engine_, window_fonts{}};
 };
 
 // One digit of a number being typed; every tenth key starts a new number, untimed.

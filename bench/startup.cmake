@@ -1,6 +1,7 @@
 # The start-up benchmark (bench/startup.sh, run by scripts/startup-bench): the bare
 # window it compares the program with, and the probe that times a start on an X
-# server. Included by bench/CMakeLists.txt.
+# server, and the library that ends either program after its first paint for an
+# instruction count (bench/startup_instructions.sh). Included by bench/CMakeLists.txt.
 if(NOT CALCULATOR_BUILD_GUI)
     return()
 endif()
@@ -25,3 +26,8 @@ target_link_libraries(bare_window PRIVATE Qt6::Widgets calc_qt_text calculator_w
 
 add_executable(startup_probe startup_probe.cpp)
 target_link_libraries(startup_probe PRIVATE PkgConfig::CALCULATOR_XCB calculator_warnings)
+
+# Preloaded into both programs by bench/startup_instructions.sh: ends a program right
+# after its window's first paint, so that an instruction count stops at the same point.
+add_library(first_paint_exit MODULE first_paint_exit.cpp)
+target_link_libraries(first_paint_exit PRIVATE Qt6::Widgets calculator_warnings)

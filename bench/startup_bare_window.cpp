@@ -40,6 +40,15 @@ namespace {
 using namespace window_parts;
 namespace geometry = window_geometry;
 
+// A font as the window's design names it: Qt's own matching decides what draws it.
+QFont make_font(std::string_view family, int pixels, bool bold = false)
+{
+    QFont font(to_qstring(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
 // The rounded frames behind the angle switches and the F-E switch.
 class rounded_frame : public QWidget {
 public:

@@ -11,6 +11,7 @@
 #include "measurement_texts.h"
 #include "paste_plan.h"
 #include "stats_key_table.h"
+#include "window_fonts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,7 +101,8 @@ public:
 
 private:
     cad_cal::Engine engine_;
-    Tfm_calc_main window_{engine_};
+    // The design's families, left to Qt's matching: the list's cost, not the fonts'.
+    Tfm_calc_main window_{engine_, window_fonts{}};
     QListView* list_ = nullptr;
     QLabel* count_ = nullptr;
 };

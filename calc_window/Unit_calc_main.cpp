@@ -11,6 +11,7 @@
 #include "state_keeper.h"
 #include "stats_view.h"
 #include "window_accessibility.h"
+#include "window_fonts.h"
 #include "window_parts.h"
 
 #include <QCloseEvent>
@@ -22,7 +23,7 @@
 
 using namespace window_parts;
 
-Tfm_calc_main::Tfm_calc_main(cad_cal::Engine& engine, QWidget* parent)
+Tfm_calc_main::Tfm_calc_main(cad_cal::Engine& engine, const window_fonts& fonts, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
@@ -32,8 +33,8 @@ Tfm_calc_main::Tfm_calc_main(cad_cal::Engine& engine, QWidget* parent)
     setObjectName(QStringLiteral("fm_calc_main"));
     setWindowTitle(QStringLiteral("计算器"));
     setFixedSize(window_geometry::client_width, window_geometry::design_client_height);
-    setFont(make_font("Tahoma", 11));
-    build_views();
+    setFont(fonts.font("Tahoma", 11));
+    build_views(fonts);
     FormCreate();
     // The calculator resets itself and shows its state on the finished controls.
     calculator_display& display = *this;
@@ -50,15 +51,15 @@ Tfm_calc_main::~Tfm_calc_main()
     stats_->show_list_of(nullptr);
 }
 
-void Tfm_calc_main::build_views()
+void Tfm_calc_main::build_views(const window_fonts& fonts)
 {
     // In creation order: each later child lies above the earlier ones.
-    stats_ = std::make_unique<stats_view>(*this);
-    calc_keys_ = std::make_unique<calc_keys_view>(*this);
-    notepad_ = std::make_unique<notepad_view>(*this);
+    stats_ = std::make_unique<stats_view>(*this, fonts);
+    calc_keys_ = std::make_unique<calc_keys_view>(*this, fonts);
+    notepad_ = std::make_unique<notepad_view>(*this, fonts);
     pnl_head_ = flat_panel(this, "pnl_head", window_geometry::pnl_head, white);
-    history_ = std::make_unique<history_view>(*pnl_head_, *this);
-    display_ = std::make_unique<display_view>(*pnl_head_);
+    history_ = std::make_unique<history_view>(*pnl_head_, *this, fonts);
+    display_ = std::make_unique<display_view>(*pnl_head_, fonts);
 }
 
 void Tfm_calc_main::FormCreate()

@@ -56,13 +56,15 @@ class history_view;
 class notepad_view;
 class state_keeper;
 class stats_view;
+class window_fonts;
 
 class Tfm_calc_main : public QWidget, private calculator_display {
     Q_OBJECT
 
 public:
     // The window's calculator uses engine for the window's whole life.
-    explicit Tfm_calc_main(cad_cal::Engine& engine, QWidget* parent = nullptr);
+    // fonts: the families its controls name (window_fonts.h).
+    Tfm_calc_main(cad_cal::Engine& engine, const window_fonts& fonts, QWidget* parent = nullptr);
     ~Tfm_calc_main() override;
 
     // Keeps the calculator across restarts in places (window_kept_state.cpp): shows
@@ -126,7 +128,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void build_views();
+    void build_views(const window_fonts& fonts);
     // The start-up: colours, the history grid hidden, the focus on the window.
     void FormCreate();
     // The views' keys and items reach the calculator and the window once it exists.

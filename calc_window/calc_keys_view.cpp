@@ -9,6 +9,7 @@
 #include "qt_text.h"
 #include "rounded_shape.h"
 #include "switch_panel.h"
+#include "window_fonts.h"
 #include "window_parts.h"
 
 #include <QAbstractButton>
@@ -31,7 +32,7 @@ const QColor fe_frame_outline{160, 160, 160};
 
 }  // namespace
 
-calc_keys_view::calc_keys_view(QWidget& window)
+calc_keys_view::calc_keys_view(QWidget& window, const window_fonts& fonts)
     : pnl_calc_(flat_panel(&window, "pnl_calc", window_geometry::pnl_calc, white))
 {
     // The frames first, so that the switches lie on them.
@@ -42,11 +43,11 @@ calc_keys_view::calc_keys_view(QWidget& window)
 
     const auto rows = calculator_keys();
     keys_.reserve(rows.size());
-    for (const key_row& row : rows) keys_.push_back(build_control(row));
+    for (const key_row& row : rows) keys_.push_back(build_control(row, fonts));
     rb_degree_->setChecked(true);
 }
 
-QAbstractButton* calc_keys_view::build_control(const key_row& row)
+QAbstractButton* calc_keys_view::build_control(const key_row& row, const window_fonts& fonts)
 {
     QAbstractButton* control = nullptr;
     switch (row.kind) {
@@ -70,7 +71,7 @@ QAbstractButton* calc_keys_view::build_control(const key_row& row)
     }
     }
     place(control, row.name, row.place.left, row.place.top, row.place.width, row.place.height);
-    control->setFont(make_font(row.font.family, row.font.pixels, row.font.bold));
+    control->setFont(fonts.font(row.font.family, row.font.pixels, row.font.bold));
     control->setAccessibleName(to_qstring(row.accessible_name));
     show_keyboard_help(*control, to_qstring(row.accessible_name), row.keyboard, row.shortcut);
     control->setEnabled(row.enabled);

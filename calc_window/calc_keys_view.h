@@ -29,12 +29,13 @@ class QRadioButton;
 class QWidget;
 class calc_key;
 class switch_panel;
+class window_fonts;
 struct key_row;
 
 class calc_keys_view {
 public:
     // Builds the panel in window, as designed.
-    explicit calc_keys_view(QWidget& window);
+    calc_keys_view(QWidget& window, const window_fonts& fonts);
 
     calc_keys_view(const calc_keys_view&) = delete;
     calc_keys_view& operator=(const calc_keys_view&) = delete;
@@ -54,7 +55,7 @@ public:
     void show_angle_unit(std::int32_t unit);
 
 private:
-    [[nodiscard]] QAbstractButton* build_control(const key_row& row);
+    [[nodiscard]] QAbstractButton* build_control(const key_row& row, const window_fonts& fonts);
     // The switch of the unit; the table's rows fill these in.
     [[nodiscard]] QRadioButton*& angle_switch(std::int32_t unit);
 

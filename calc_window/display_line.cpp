@@ -1,10 +1,12 @@
 #include "display_line.h"
 
+#include "elision_tooltip.h"
 #include "left_elision.h"
 #include "window_accessibility.h"
 
 #include <QAccessible>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -17,7 +19,6 @@ void display_line::set_line(const QString& new_text)
         return;
     }
     setText(new_text);
-    update_tooltip();
     // Which event reaches a screen reader: Qt's AT-SPI bridge forwards a text update
     // as "object:text-changed" (delete, then insert) carrying the text itself, so the
     // reader can speak the new line without asking back. A value change is forwarded
@@ -56,22 +57,15 @@ void display_line::paintEvent(QPaintEvent* event)
                           isEnabled(), shown, foregroundRole());
 }
 
-void display_line::resizeEvent(QResizeEvent* event)
+QString display_line::tooltip_text() const
 {
-    QLabel::resizeEvent(event);
-    update_tooltip();
+    return elision_tooltip(text(), shown_text());
 }
 
-void display_line::changeEvent(QEvent* event)
+bool display_line::event(QEvent* event)
 {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
-        update_tooltip();
+    if (event->type() == QEvent::ToolTip && show_elision_tooltip(*this, *static_cast<QHelpEvent*>(event), tooltip_text())) {
+        return true;
     }
-}
-
-void display_line::update_tooltip()
-{
-    const QString whole = text();
-    setToolTip(shown_text() == whole ? QString() : whole);
+    return QLabel::event(event);
 }

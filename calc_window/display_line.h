@@ -5,14 +5,14 @@
 // value and text, and each change of the text is announced to assistive technology.
 //
 // A text wider than the line is drawn as "…" and its end (left_elision.h); the
-// tooltip then holds the whole text. text() is always the whole text.
+// tooltip then holds the whole text (elision_tooltip.h: worked out on request). text()
+// is always the whole text.
 
 #include <QLabel>
 #include <QString>
 
 class QEvent;
 class QPaintEvent;
-class QResizeEvent;
 
 class display_line : public QLabel {
     Q_OBJECT
@@ -26,14 +26,15 @@ public:
     // The text as drawn: the whole text, or "…" and its end when it is too wide.
     [[nodiscard]] QString shown_text() const;
 
+    // The tooltip the line shows when the pointer rests on it: the whole text while
+    // the line is cut, none otherwise.
+    [[nodiscard]] QString tooltip_text() const;
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     // Where QLabel draws a plain text.
     [[nodiscard]] QRect text_area() const;
-    // The whole text as tooltip while the line is cut, none otherwise.
-    void update_tooltip();
 };

@@ -3,6 +3,7 @@
 #include "display_group.h"
 #include "display_line.h"
 #include "qt_text.h"
+#include "window_fonts.h"
 #include "window_parts.h"
 
 #include <QGroupBox>
@@ -11,20 +12,20 @@
 
 using namespace window_parts;
 
-display_view::display_view(QWidget& head)
+display_view::display_view(QWidget& head, const window_fonts& fonts)
     : gb_show_(place(new display_group(&head), "gb_show", window_geometry::gb_show))
 {
     gb_show_->setTitle(QString());
     fill_background(gb_show_, white);
 
     lb_input_ = plain_label<display_line>(gb_show_, "lb_input", window_geometry::lb_input, Qt::AlignRight | Qt::AlignVCenter,
-                                          make_font("Consolas", 24));
+                                          fonts.font("Consolas", 24));
     lb_input_->setAccessibleName(QStringLiteral("输入与结果"));
     lb_title_ = plain_label<display_line>(gb_show_, "lb_title", window_geometry::lb_title, Qt::AlignRight | Qt::AlignTop,
-                                          make_font("Consolas", 12));
+                                          fonts.font("Consolas", 12));
     lb_title_->setAccessibleName(QStringLiteral("表达式"));
     lb_mem_ = plain_label<display_line>(gb_show_, "lb_mem", window_geometry::lb_mem, Qt::AlignLeft | Qt::AlignVCenter,
-                                        make_font("Consolas", 16));
+                                        fonts.font("Consolas", 16));
     lb_mem_->setAccessibleName(QStringLiteral("记忆"));
 }
 

@@ -19,11 +19,12 @@
 class QGroupBox;
 class QWidget;
 class display_line;
+class window_fonts;
 
 class display_view {
 public:
     // Builds the group and its three lines in head, as designed.
-    explicit display_view(QWidget& head);
+    display_view(QWidget& head, const window_fonts& fonts);
 
     display_view(const display_view&) = delete;
     display_view& operator=(const display_view&) = delete;

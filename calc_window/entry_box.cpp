@@ -1,9 +1,11 @@
 #include "entry_box.h"
 
+#include "elision_tooltip.h"
 #include "left_elision.h"
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -18,10 +20,7 @@ constexpr int cursor_room = 1;
 
 }  // namespace
 
-entry_box::entry_box(QWidget* parent) : QLineEdit(parent)
-{
-    connect(this, &QLineEdit::textChanged, this, [this] { update_tooltip(); });
-}
+entry_box::entry_box(QWidget* parent) : QLineEdit(parent) {}
 
 QRect entry_box::text_line() const
 {
@@ -61,22 +60,15 @@ void entry_box::paintEvent(QPaintEvent* event)
     painter.drawText(line, static_cast<int>(horizontal | Qt::AlignTop), shown);
 }
 
-void entry_box::resizeEvent(QResizeEvent* event)
+QString entry_box::tooltip_text() const
 {
-    QLineEdit::resizeEvent(event);
-    update_tooltip();
+    return elision_tooltip(text(), shown_text());
 }
 
-void entry_box::changeEvent(QEvent* event)
+bool entry_box::event(QEvent* event)
 {
-    QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
-        update_tooltip();
+    if (event->type() == QEvent::ToolTip && show_elision_tooltip(*this, *static_cast<QHelpEvent*>(event), tooltip_text())) {
+        return true;
     }
-}
-
-void entry_box::update_tooltip()
-{
-    const QString whole = text();
-    setToolTip(shown_text() == whole ? QString() : whole);
+    return QLineEdit::event(event);
 }

@@ -2,7 +2,8 @@
 // The statistics entry box (edt1): a read-only line edit that only the panel's keys
 // write. A QLineEdit scrolls a long text to its cursor and cuts the start off without
 // a sign; this one draws a text too wide for it as "…" and its end instead
-// (left_elision.h), with the whole text as tooltip. text() is always the whole text,
+// (left_elision.h), with the whole text as tooltip (elision_tooltip.h: worked out on
+// request). text() is always the whole text,
 // and a line edit reports it to assistive technology by itself.
 
 #include <QLineEdit>
@@ -11,7 +12,6 @@
 
 class QEvent;
 class QPaintEvent;
-class QResizeEvent;
 
 class entry_box : public QLineEdit {
     Q_OBJECT
@@ -22,13 +22,15 @@ public:
     // The text as drawn: the whole text, or "…" and its end when it is too wide.
     [[nodiscard]] QString shown_text() const;
 
+    // The tooltip the box shows when the pointer rests on it: the whole text while
+    // the box is cut, none otherwise.
+    [[nodiscard]] QString tooltip_text() const;
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     // The line QLineEdit lays its text out on, within its frame and margins.
     [[nodiscard]] QRect text_line() const;
-    void update_tooltip();
 };

@@ -2,6 +2,7 @@
 
 #include "calculator.h"
 #include "qt_text.h"
+#include "window_fonts.h"
 #include "window_parts.h"
 
 #include <QAbstractItemView>
@@ -29,10 +30,10 @@ const QString show_history_caption = QStringLiteral("显示历史记录");
 const QString hide_note_caption = QStringLiteral("隐藏记事本");
 const QString show_note_caption = QStringLiteral("显示记事本");
 
-QTableWidget* build_grid(QWidget& head)
+QTableWidget* build_grid(QWidget& head, const window_fonts& fonts)
 {
     auto* grid = place(new QTableWidget(0, 1, &head), "sg_his", window_geometry::sg_his);
-    grid->setFont(make_font("Consolas", 12));
+    grid->setFont(fonts.font("Consolas", 12));
     grid->setAccessibleName(QStringLiteral("历史记录"));
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
@@ -60,7 +61,8 @@ void connect_item(QAction* item, const std::function<void()>& action)
 
 }  // namespace
 
-history_view::history_view(QWidget& head, QWidget& window) : sg_his_(build_grid(head)), pm1_(new QMenu(&window))
+history_view::history_view(QWidget& head, QWidget& window, const window_fonts& fonts)
+    : sg_his_(build_grid(head, fonts)), pm1_(new QMenu(&window))
 {
     pm1_->setObjectName(QStringLiteral("pm1"));
     const auto add_item = [this](const char* name, const QString& caption) {

@@ -27,6 +27,7 @@ class QPoint;
 class QTableWidget;
 class QWidget;
 class calculator;
+class window_fonts;
 
 class history_view {
 public:
@@ -41,7 +42,7 @@ public:
     };
 
     // Builds the grid in head and the menu in window, as designed.
-    history_view(QWidget& head, QWidget& window);
+    history_view(QWidget& head, QWidget& window, const window_fonts& fonts);
 
     history_view(const history_view&) = delete;
     history_view& operator=(const history_view&) = delete;

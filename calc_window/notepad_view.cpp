@@ -1,6 +1,7 @@
 #include "notepad_view.h"
 
 #include "qt_text.h"
+#include "window_fonts.h"
 #include "window_parts.h"
 
 #include <QApplication>
@@ -15,10 +16,10 @@
 
 using namespace window_parts;
 
-notepad_view::notepad_view(QWidget& window)
+notepad_view::notepad_view(QWidget& window, const window_fonts& fonts)
     : window_(window), m_note_(place(new QPlainTextEdit(&window), "m_note", window_geometry::m_note))
 {
-    m_note_->setFont(make_font("Consolas", 15));
+    m_note_->setFont(fonts.font("Consolas", 15));
     m_note_->setAccessibleName(QStringLiteral("记事本"));
     // Long lines run on to the right, as the horizontal scroll bar promises.
     m_note_->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -17,11 +17,12 @@
 
 class QPlainTextEdit;
 class QWidget;
+class window_fonts;
 
 class notepad_view {
 public:
     // Builds the notepad in window, as designed; dialogs and boxes open over window.
-    explicit notepad_view(QWidget& window);
+    notepad_view(QWidget& window, const window_fonts& fonts);
 
     notepad_view(const notepad_view&) = delete;
     notepad_view& operator=(const notepad_view&) = delete;

@@ -7,6 +7,7 @@
 #include "key_keyboard_help.h"
 #include "qt_text.h"
 #include "stats_key_table.h"
+#include "window_fonts.h"
 #include "window_parts.h"
 
 #include <QAbstractButton>
@@ -46,11 +47,11 @@ constexpr int list_item_height = 16;
 
 }  // namespace
 
-stats_view::stats_view(QWidget& window)
+stats_view::stats_view(QWidget& window, const window_fonts& fonts)
     : window_(window), pnl_sta_(flat_panel(&window, "pnl_sta", window_geometry::pnl_sta, button_face()))
 {
     lst1_ = place(new QListView(pnl_sta_), "lst1", window_geometry::lst1);
-    lst1_->setFont(make_font("新宋体", 16));
+    lst1_->setFont(fonts.font("新宋体", 16));
     lst1_->setItemDelegate(new fixed_height_delegate(list_item_height, lst1_));
     // Every row is one line of the same height: the view measures one row instead of
     // each of up to 100,000.
@@ -61,11 +62,11 @@ stats_view::stats_view(QWidget& window)
     items_ = new data_list_model(lst1_);
     lst1_->setModel(items_);
 
-    build_display();
-    build_keys();
+    build_display(fonts);
+    build_keys(fonts);
 }
 
-void stats_view::build_display()
+void stats_view::build_display(const window_fonts& fonts)
 {
     pnl1_ = place(new QFrame(pnl_sta_), "pnl1", window_geometry::pnl1);
     pnl1_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -77,7 +78,7 @@ void stats_view::build_display()
                                         window_.font());
     lb_sta_->setAccessibleName(QStringLiteral("数据个数"));
     lb_m_sta_ = plain_label<display_line>(pnl1_, "lb_m_sta", window_geometry::lb_m_sta, Qt::AlignLeft | Qt::AlignVCenter,
-                                          make_font("Consolas", 16));
+                                          fonts.font("Consolas", 16));
     lb_m_sta_->setAccessibleName(QStringLiteral("记忆"));
     lb_m_sta_->set_line(QStringLiteral(" "));
 
@@ -87,13 +88,13 @@ void stats_view::build_display()
     edt1_ = place(new entry_box(pnl1_), "edt1", window_geometry::edt1);
     edt1_->setReadOnly(true);
     edt1_->setFocusPolicy(Qt::NoFocus);
-    edt1_->setFont(make_font("Consolas", 19));
+    edt1_->setFont(fonts.font("Consolas", 19));
     edt1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A line edit tells assistive technology of its text and each change by itself.
     edt1_->setAccessibleName(QStringLiteral("统计输入"));
 }
 
-void stats_view::build_keys()
+void stats_view::build_keys(const window_fonts& fonts)
 {
     const auto rows = statistics_keys();
     keys_.reserve(rows.size());
@@ -102,7 +103,7 @@ void stats_view::build_keys()
                           row.place.width, row.place.height);
         key->setAccessibleName(to_qstring(row.accessible_name));
         show_keyboard_help(*key, to_qstring(row.accessible_name), row.keyboard, row.shortcut);
-        key->setFont(make_font(row.font.family, row.font.pixels, row.font.bold));
+        key->setFont(fonts.font(row.font.family, row.font.pixels, row.font.bold));
         if (row.kind == control_kind::flat_key) {
             key->setFlat(true);
             key->setFocusPolicy(Qt::NoFocus);

@@ -30,11 +30,12 @@ class QWidget;
 class data_list_model;
 class display_line;
 class entry_box;
+class window_fonts;
 
 class stats_view {
 public:
     // Builds the panel in window, as designed; the count label wears the window's font.
-    explicit stats_view(QWidget& window);
+    stats_view(QWidget& window, const window_fonts& fonts);
 
     stats_view(const stats_view&) = delete;
     stats_view& operator=(const stats_view&) = delete;
@@ -63,8 +64,8 @@ public:
     void show_memory_mark(std::string_view mark);
 
 private:
-    void build_display();
-    void build_keys();
+    void build_display(const window_fonts& fonts);
+    void build_keys(const window_fonts& fonts);
 
     QWidget& window_;
     QFrame* pnl_sta_ = nullptr;

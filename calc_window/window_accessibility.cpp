@@ -126,12 +126,17 @@ private:
 // geometry to offer.
 class line_accessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit line_accessible(QLabel* line) : QAccessibleWidget(line, QAccessible::StaticText) {}
+    explicit line_accessible(display_line* line) : QAccessibleWidget(line, QAccessible::StaticText) {}
 
     [[nodiscard]] QString text(QAccessible::Text which) const override
     {
         if (which == QAccessible::Value) {
             return line_text();
+        }
+        // Qt describes a widget by its tooltip when it has no description; the
+        // line's tooltip is only worked out on request (elision_tooltip.h).
+        if (which == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
+            return static_cast<const display_line*>(object())->tooltip_text();
         }
         return QAccessibleWidget::text(which);
     }
@@ -191,7 +196,7 @@ QAccessibleInterface* window_interface(const QString& class_name, QObject* objec
         }
     }
     if (class_name == QLatin1StringView(display_line::staticMetaObject.className())) {
-        if (auto* line = qobject_cast<QLabel*>(object)) {
+        if (auto* line = qobject_cast<display_line*>(object)) {
             return new line_accessible(line);
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
-// Small helpers the window and its views share when they build controls: fonts by
-// family and pixel size, a background colour, and a control named and placed in
-// pixels relative to its parent.
+// Small helpers the window and its views share when they build controls: a
+// background colour, and a control named and placed in pixels relative to its
+// parent (the fonts come from window_fonts.h).
 
 #include "qt_text.h"
 #include "window_geometry.h"
@@ -31,14 +31,6 @@ inline const QColor white{255, 255, 255};
 [[nodiscard]] inline QColor button_face()
 {
     return QGuiApplication::palette().color(QPalette::Button);
-}
-
-[[nodiscard]] inline QFont make_font(std::string_view family, int pixels, bool bold = false)
-{
-    QFont font(to_qstring(family));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
 }
 
 inline void fill_background(QWidget* widget, const QColor& colour)

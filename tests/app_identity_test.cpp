@@ -35,9 +35,10 @@ int opaque_pixels(const QImage& image)
 
 }  // namespace
 
+// The fonts the set-up returns are font_setup_test.cpp's part.
 TEST(app_identity, application_and_desktop_entry_share_one_ascii_identifier)
 {
-    set_up_application();
+    static_cast<void>(set_up_application());
     const std::string_view id = app_id;
     ASSERT_FALSE(id.empty());
     for (const char c : id) {
@@ -50,7 +51,7 @@ TEST(app_identity, application_and_desktop_entry_share_one_ascii_identifier)
 
 TEST(app_identity, windows_get_the_program_icon_in_every_compiled_size)
 {
-    set_up_application();
+    static_cast<void>(set_up_application());
     const QIcon icon = QGuiApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
 

@@ -1,9 +1,10 @@
-// The fonts as Qt sees them after the set-up, on this machine (whose font packages
+// The fonts as Qt draws them after the set-up, on this machine (whose font packages
 // scripts/deps installs) and with carried fonts registered on purpose.
 
 #include "font_plan.h"
 #include "font_setup.h"
 #include "qt_text.h"
+#include "window_fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -23,22 +24,22 @@
 
 namespace {
 
-// Qt keeps substitute names in lower case; families compare without letter case.
+// Families compare without letter case.
 std::string folded(const QStringList& families)
 {
     return families.join(QStringLiteral(", ")).toLower().toStdString();
 }
 
-// The family Qt draws a font request with.
-QString resolved_family(const QString& requested)
+// The family Qt draws a font with.
+QString resolved_family(const QFont& font)
 {
-    return QFontInfo(QFont(requested)).family();
+    return QFontInfo(font).family();
 }
 
-// The family of the font that draws each glyph run of text in the requested family.
-QStringList drawing_families(const QString& requested, const QString& text)
+// The family of the font that draws each glyph run of text in font.
+QStringList drawing_families(const QFont& font, const QString& text)
 {
-    QTextLayout layout(text, QFont(requested));
+    QTextLayout layout(text, font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
@@ -48,6 +49,9 @@ QStringList drawing_families(const QString& requested, const QString& text)
     }
     return families;
 }
+
+// A size the window uses for its captions.
+constexpr int caption_pixels = 16;
 
 TEST(font_setup, every_carried_font_is_compiled_in_under_its_family)
 {
@@ -73,14 +77,14 @@ TEST(font_setup, every_carried_font_is_compiled_in_under_its_family)
 
 TEST(font_setup, window_families_are_drawn_with_installed_fonts)
 {
-    const std::vector<font_plan::family_mapping> plan = set_up_fonts();
+    const std::vector<std::string> installed = installed_families();
     // The machine has every substitute installed: start-up parses no carried font.
-    for (const font_plan::family_mapping& mapping : plan) {
+    for (const font_plan::family_mapping& mapping : font_plan::plan_fonts(font_plan::window_families(), installed)) {
         EXPECT_TRUE(mapping.carried.empty()) << mapping.family;
     }
-    const std::vector<std::string> installed = installed_families();
+    const window_fonts fonts = set_up_fonts();
     for (const font_plan::family_rule& rule : font_plan::window_families()) {
-        const QString family = resolved_family(to_qstring(rule.family));
+        const QString family = resolved_family(fonts.font(rule.family, caption_pixels));
         if (font_plan::is_installed(rule.family, installed)) {
             EXPECT_EQ(family.compare(to_qstring(rule.family), Qt::CaseInsensitive), 0) << rule.family;
             continue;
@@ -94,10 +98,21 @@ TEST(font_setup, window_families_are_drawn_with_installed_fonts)
     }
 }
 
+TEST(font_setup, nothing_is_mapped_for_the_whole_process)
+{
+    // The window names its stand-ins itself: a font asking for a design family
+    // elsewhere in the process still gets Qt's own matching, and Qt never looks for
+    // the missing family on the window's behalf.
+    const window_fonts fonts = set_up_fonts();
+    for (const font_plan::family_rule& rule : font_plan::window_families()) {
+        EXPECT_TRUE(QFont::substitutes(to_qstring(rule.family)).isEmpty()) << rule.family;
+        EXPECT_FALSE(fonts.families(rule.family).isEmpty()) << rule.family;
+    }
+}
+
 TEST(font_setup, symbol_captions_take_letters_from_the_math_font)
 {
-    set_up_fonts();
-    const QString symbol = QStringLiteral("Segoe UI Symbol");
+    const QFont symbol = set_up_fonts().font("Segoe UI Symbol", caption_pixels);
     if (font_plan::is_installed("Segoe UI Symbol", installed_families())) {
         // Present on the machine: nothing is mapped, the family draws its own letters.
         EXPECT_EQ(folded(drawing_families(symbol, to_qstring("\U0001D465"))), "segoe ui symbol");
@@ -111,8 +126,7 @@ TEST(font_setup, symbol_captions_take_letters_from_the_math_font)
 
 TEST(font_setup, chinese_captions_are_drawn_with_the_sans_cjk_face)
 {
-    set_up_fonts();
-    const QString song = to_qstring("新宋体");
+    const QFont song = set_up_fonts().font("新宋体", caption_pixels);
     if (font_plan::is_installed("新宋体", installed_families())) {
         EXPECT_EQ(folded(drawing_families(song, to_qstring("统计"))), "新宋体");
         return;
@@ -122,32 +136,50 @@ TEST(font_setup, chinese_captions_are_drawn_with_the_sans_cjk_face)
     EXPECT_EQ(folded(drawing_families(song, to_qstring("统计"))), "noto sans cjk sc");
 }
 
-TEST(font_setup, carried_font_stands_in_for_a_missing_family)
+// A mapping applied by hand, the family a control would name, and what stands in.
+struct stand_in_case {
+    std::string_view name;
+    font_plan::family_mapping mapping;
+    std::string_view stand_ins;  // folded, as register_substitutes returns them
+    std::string_view drawn_with;
+};
+
+const stand_in_case stand_in_cases[] = {
+    {"carried_font_is_registered_and_named", {"Calculator Test Missing A", {"Inconsolata"}, {"Inconsolata"}},
+     "inconsolata", "Inconsolata"},
+    {"installed_substitute_is_named_as_it_is", {"Calculator Test Missing C", {"Liberation Mono"}, {}},
+     "liberation mono", "Liberation Mono"},
+    {"carried_font_that_cannot_be_read_is_left_out",
+     {"Calculator Test Missing B", {"No Such Carried Font", "DejaVu Sans"}, {"No Such Carried Font"}},
+     "dejavu sans", "DejaVu Sans"},
+};
+
+TEST(font_setup, missing_family_is_drawn_with_what_stands_in_for_it)
 {
-    const font_plan::family_mapping mapping{"Calculator Test Missing A", {"Inconsolata"}, {"Inconsolata"}};
-    EXPECT_TRUE(apply_mapping(mapping));
-    EXPECT_EQ(folded(QFont::substitutes(QStringLiteral("Calculator Test Missing A"))), "inconsolata");
-    EXPECT_EQ(resolved_family(QStringLiteral("Calculator Test Missing A")).toStdString(), "Inconsolata");
+    for (const stand_in_case& row : stand_in_cases) {
+        SCOPED_TRACE(row.name);
+        const QStringList names = register_substitutes(row.mapping);
+        EXPECT_EQ(folded(names), row.stand_ins);
+        const window_fonts fonts({{to_qstring(row.mapping.family), names}});
+        const QFont font = fonts.font(row.mapping.family, caption_pixels, true);
+        EXPECT_EQ(resolved_family(font).toStdString(), row.drawn_with);
+        EXPECT_EQ(folded(drawing_families(font, QStringLiteral("7"))), folded({to_qstring(row.drawn_with)}));
+        EXPECT_EQ(font.pixelSize(), caption_pixels);
+        EXPECT_TRUE(font.bold());
+        // Only the window's fonts know of it.
+        EXPECT_TRUE(QFont::substitutes(to_qstring(row.mapping.family)).isEmpty());
+    }
 }
 
-TEST(font_setup, installed_substitute_stands_in_for_a_missing_family)
+TEST(font_setup, family_without_stand_ins_is_named_as_designed)
 {
-    // One installed substitute and nothing carried: the family is mapped for this
-    // process (through fontconfig where Qt uses it), and a control asking for it is
-    // drawn with the substitute, not with the default font.
-    const font_plan::family_mapping mapping{"Calculator Test Missing C", {"Liberation Mono"}, {}};
-    EXPECT_TRUE(apply_mapping(mapping));
-    EXPECT_EQ(resolved_family(QStringLiteral("Calculator Test Missing C")).toStdString(), "Liberation Mono");
-    EXPECT_EQ(folded(drawing_families(QStringLiteral("Calculator Test Missing C"), QStringLiteral("7"))),
-              "liberation mono");
-}
-
-TEST(font_setup, carried_font_that_cannot_be_read_is_left_out)
-{
-    const font_plan::family_mapping mapping{
-        "Calculator Test Missing B", {"No Such Carried Font", "DejaVu Sans"}, {"No Such Carried Font"}};
-    EXPECT_FALSE(apply_mapping(mapping));
-    EXPECT_EQ(folded(QFont::substitutes(QStringLiteral("Calculator Test Missing B"))), "dejavu sans");
+    const window_fonts fonts({{QStringLiteral("Consolas"), {QStringLiteral("Inconsolata")}},
+                              {QStringLiteral("Tahoma"), {}}});
+    EXPECT_EQ(folded(fonts.families("Consolas")), "inconsolata");
+    EXPECT_EQ(fonts.families("Tahoma"), QStringList{QStringLiteral("Tahoma")}) << "an empty list names the family";
+    EXPECT_EQ(fonts.families("Arial"), QStringList{QStringLiteral("Arial")});
+    EXPECT_EQ(window_fonts().families("Consolas"), QStringList{QStringLiteral("Consolas")});
+    EXPECT_EQ(window_fonts().font("Arial", 19).families(), QStringList{QStringLiteral("Arial")});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "cad_cal.h"
 #include "state_places.h"
 #include "soak_window_controls.h"
+#include "window_fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -114,7 +115,8 @@ void soak_window::open_window()
     engine_ = std::make_unique<cad_cal::Engine>();
     // A panel switch of an earlier window renamed the application.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("计算器"));
-    window_ = std::make_unique<Tfm_calc_main>(*engine_);
+    // The design's families, left to Qt's matching, as in the other window tests.
+    window_ = std::make_unique<Tfm_calc_main>(*engine_, window_fonts{});
     // Written when the window closes; the writer's timer never comes round in a soak,
     // where a file per event would cost more than the events.
     window_->keep_state(state_places{kept_folder_.filePath(QStringLiteral("config")),

@@ -75,7 +75,7 @@ TEST_P(press_action, has_exactly_the_effect_of_a_click)
 
     // The same keys clicked on a second window leave everything alike.
     cad_cal::Engine twin_engine;
-    Tfm_calc_main twin(twin_engine);
+    Tfm_calc_main twin(twin_engine, test_window_fonts());
     twin.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&twin));
     ASSERT_TRUE(click_keys(twin, row.keys));

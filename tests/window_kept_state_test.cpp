@@ -64,7 +64,7 @@ protected:
     // A window on the places, shown as the program shows it.
     void start(const state_places& where)
     {
-        window = std::make_unique<Tfm_calc_main>(engine);
+        window = std::make_unique<Tfm_calc_main>(engine, test_window_fonts());
         window->keep_state(where, write_delay);
         window->place_on_screen();
         window->show();

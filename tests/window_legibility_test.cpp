@@ -13,17 +13,23 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
+#include <QPoint>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyleOptionButton>
+#include <QToolTip>
 
 #include <optional>
 #include <ostream>
@@ -167,17 +173,45 @@ TEST_F(calculator_window, a_caption_wider_than_its_key_is_caught)
 
 // ---- Long lines
 
-// The visible end of a cut line: "…" and the end of the whole text.
-void expect_cut_showing_end(const QString& whole, const QString& shown, const QString& tooltip,
-                            std::string_view typed_end)
+// What a line shows when the pointer rests on it: the tooltip's text, or nothing
+// when the line leaves the request to its parent (no tooltip of its own).
+std::optional<std::string> tooltip_on_request(QWidget& line)
 {
+    const QPoint inside = line.rect().center();
+    QHelpEvent request(QEvent::ToolTip, inside, line.mapToGlobal(inside));
+    QApplication::sendEvent(&line, &request);
+    if (!request.isAccepted()) {
+        return std::nullopt;
+    }
+    std::string shown = text_of(QToolTip::text());
+    QToolTip::hideText();
+    return shown;
+}
+
+// The visible end of a cut line: "…" and the end of the whole text, which its
+// tooltip holds.
+template <typename Line>
+void expect_cut_showing_end(Line& line, std::string_view typed_end)
+{
+    const QString whole = line.text();
+    const QString shown = line.shown_text();
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown.front(), QChar{left_ellipsis}) << text_of(shown);
     EXPECT_LT(shown.size(), whole.size());
     EXPECT_TRUE(whole.endsWith(shown.mid(1))) << text_of(shown) << " is not the end of " << text_of(whole);
     EXPECT_TRUE(shown.endsWith(to_qstring(typed_end)))
         << text_of(shown);
-    EXPECT_EQ(tooltip, whole);
+    EXPECT_EQ(line.tooltip_text(), whole);
+    EXPECT_EQ(tooltip_on_request(line), text_of(whole));
+}
+
+// A line that fits shows its whole text and has no tooltip.
+template <typename Line>
+void expect_whole(Line& line, std::string_view text)
+{
+    EXPECT_EQ(text_of(line.shown_text()), text);
+    EXPECT_TRUE(line.tooltip_text().isEmpty());
+    EXPECT_EQ(tooltip_on_request(line), std::nullopt);
 }
 
 void type(Tfm_calc_main& window, std::string_view typed)
@@ -193,21 +227,29 @@ constexpr std::string_view forty_digits = "1234567890123456789012345678909876543
 TEST_F(calculator_window, long_entry_line_shows_its_end_after_an_ellipsis)
 {
     type(window, forty_digits);
-    const auto* line = qobject_cast<const display_line*>(find_control(window, "lb_input"));
+    auto* line = qobject_cast<display_line*>(find_control(window, "lb_input"));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(text_of(line->text()), forty_digits);
-    expect_cut_showing_end(line->text(), line->shown_text(), line->toolTip(), "9876543210");
+    expect_cut_showing_end(*line, "9876543210");
     // Nothing shown beyond the line's width.
     EXPECT_LE(line->fontMetrics().horizontalAdvance(line->shown_text()), line->contentsRect().width());
     // The whole text, for a screen reader.
-    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(const_cast<display_line*>(line));
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(line);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(text_of(node->text(QAccessible::Value)), forty_digits);
+    // Described by its tooltip while cut, as Qt describes a widget without a
+    // description.
+    EXPECT_EQ(text_of(node->text(QAccessible::Description)), forty_digits);
+    // The same text on a line wide enough for it: whole, no tooltip.
+    const QSize cut_size = line->size();
+    line->resize(line->fontMetrics().horizontalAdvance(line->text()) + 2 * line->width(), line->height());
+    expect_whole(*line, forty_digits);
+    line->resize(cut_size);
 
     // Short again: whole, no ellipsis, no tooltip.
     ASSERT_TRUE(click(window, "bt_c"));
-    EXPECT_EQ(text_of(line->shown_text()), "0");
-    EXPECT_TRUE(line->toolTip().isEmpty());
+    expect_whole(*line, "0");
+    EXPECT_TRUE(node->text(QAccessible::Description).isEmpty());
 }
 
 TEST_F(calculator_window, long_expression_line_shows_its_last_operator_after_an_ellipsis)
@@ -216,10 +258,10 @@ TEST_F(calculator_window, long_expression_line_shows_its_last_operator_after_an_
         type(window, "1234567890+");
     }
     type(window, "9876543210*");
-    const auto* line = qobject_cast<const display_line*>(find_control(window, "lb_title"));
+    auto* line = qobject_cast<display_line*>(find_control(window, "lb_title"));
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(text_of(line->text()).starts_with(" 1234567890 + 1234567890 +")) << text_of(line->text());
-    expect_cut_showing_end(line->text(), line->shown_text(), line->toolTip(), "9876543210 *");
+    expect_cut_showing_end(*line, "9876543210 *");
     EXPECT_LE(line->fontMetrics().horizontalAdvance(line->shown_text()), line->contentsRect().width());
 }
 
@@ -227,16 +269,15 @@ TEST_F(calculator_window, long_statistics_entry_shows_its_end_after_an_ellipsis)
 {
     ASSERT_TRUE(click(window, "bt_tj"));
     type(window, forty_digits);
-    const auto* box = qobject_cast<const entry_box*>(find_control(window, "edt1"));
+    auto* box = qobject_cast<entry_box*>(find_control(window, "edt1"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(text_of(box->text()), forty_digits);
-    expect_cut_showing_end(box->text(), box->shown_text(), box->toolTip(), "9876543210");
+    expect_cut_showing_end(*box, "9876543210");
     EXPECT_LE(box->fontMetrics().horizontalAdvance(box->shown_text()), box->contentsRect().width());
 
     // Added to the list, the entry is "0" again: whole, no tooltip.
     ASSERT_TRUE(click(window, "bt_tj_add"));
-    EXPECT_EQ(text_of(box->shown_text()), "0");
-    EXPECT_TRUE(box->toolTip().isEmpty());
+    expect_whole(*box, "0");
     EXPECT_EQ(stats_items(window), std::vector<std::string>{std::string(forty_digits)});
 }
 
@@ -258,10 +299,9 @@ const elision_case elision_cases[] = {
 
 TEST(left_elision, keeps_the_longest_end_that_fits_after_the_ellipsis)
 {
-    // A monospaced font, so that the room is counted in characters ("…" among them).
-    QFont font(QStringLiteral("Consolas"));
-    font.setPixelSize(24);
-    const QFontMetrics metrics(font);
+    // The entry line's monospaced font, so that the room is counted in characters ("…"
+    // among them).
+    const QFontMetrics metrics(test_window_fonts().font("Consolas", 24));
     ASSERT_EQ(metrics.horizontalAdvance(QStringLiteral("…")), metrics.horizontalAdvance(QStringLiteral("0")));
     for (const elision_case& row : elision_cases) {
         const int width = row.width_in_chars * metrics.horizontalAdvance(QStringLiteral("0"));
@@ -272,9 +312,7 @@ TEST(left_elision, keeps_the_longest_end_that_fits_after_the_ellipsis)
 
 TEST(left_elision, never_splits_a_character_outside_the_basic_plane)
 {
-    QFont font(QStringLiteral("Segoe UI Symbol"));
-    font.setPixelSize(16);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(test_window_fonts().font("Segoe UI Symbol", 16));
     const QString text = to_qstring("x 𝑥𝑥𝑥𝑥𝑥𝑥𝑥𝑥");
     for (int width = metrics.horizontalAdvance(QStringLiteral("…")); width < metrics.horizontalAdvance(text);
          ++width) {

@@ -3,6 +3,8 @@
 // they touch the user's own files: the XDG directories point into a temporary folder
 // (the tests that keep state name their own places anyway).
 
+#include "window_fonts.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +12,18 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QtGlobal>
+
+namespace window_test {
+
+// The window tests check what the window does, not how it reads: its controls name
+// the design's families and Qt's own matching draws them.
+const window_fonts& test_window_fonts()
+{
+    static const window_fonts as_designed;
+    return as_designed;
+}
+
+}  // namespace window_test
 
 int main(int argc, char* argv[])
 {

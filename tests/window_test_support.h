@@ -6,6 +6,7 @@
 
 #include "Unit_calc_main.h"
 #include "cad_cal.h"
+#include "window_fonts.h"
 #include "window_parts.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,11 @@ private:
     QMessageBox::StandardButton next_answer_ = QMessageBox::NoButton;
 };
 
+// The fonts the windows of a test program are built with, defined by its main: the
+// program's own (window_look_test_main.cpp), or the families as the design names
+// them, left to Qt's own matching (window_test_main.cpp).
+[[nodiscard]] const window_fonts& test_window_fonts();
+
 // A fresh engine and window per test, shown on the offscreen platform, with the
 // application's title as the program sets it. A message box that the test did not
 // take from the watchdog fails it.
@@ -119,7 +125,7 @@ protected:
 
     modal_box_watchdog watchdog;
     cad_cal::Engine engine;
-    Tfm_calc_main window{engine};
+    Tfm_calc_main window{engine, test_window_fonts()};
 };
 
 }  // namespace window_test

@@ -1,6 +1,7 @@
 #pragma once
 // The fonts the keys of both panels ask for, by the family names the captions were
-// designed for; where a machine lacks one, the start-up maps it onto an open font.
+// designed for; where a machine lacks one, the window names open fonts in its place
+// (window_fonts.h).
 
 #include <string_view>
 
