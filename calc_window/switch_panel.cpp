@@ -4,6 +4,8 @@
 
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 switch_panel::switch_panel(const QString& caption, QWidget* parent) : QAbstractButton(parent)
 {
@@ -34,14 +36,26 @@ void switch_panel::set_on(bool on)
         return;
     }
     on_ = on;
+    update();
     announce_checked_change(*this);
 }
 
-// The background is filled by Qt (autoFillBackground); pressed or not, the panel
-// looks the same.
+// On, the panel shows its colour (filled by Qt, autoFillBackground). Off, it wears the
+// face of the keys around it: the style's button face, its border drawn just outside
+// the panel, where the rounded frame around the switch stands in for it. A plain grey
+// fill looked like a key held down.
 void switch_panel::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
+    if (!on_) {
+        QStyleOptionButton face;
+        face.initFrom(this);
+        face.state &= ~(QStyle::State_HasFocus | QStyle::State_Sunken | QStyle::State_On);
+        face.state |= QStyle::State_Raised;
+        constexpr int border = 2;
+        face.rect = rect().adjusted(-border, -border, border, border);
+        style()->drawControl(QStyle::CE_PushButtonBevel, &face, &painter, this);
+    }
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(rect(), Qt::AlignCenter, text());
 }

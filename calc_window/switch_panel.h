@@ -1,7 +1,6 @@
 #pragma once
 // A flat captioned panel that works as a switch (the F-E switch of the calculator
-// panel): a button drawn as a plain panel in its background colour, without a bevel,
-// that shows its state only by that colour. The state is the keypad's, set by the
+// panel): on, a plain panel in its colour; off, a face like the keys around it. The state is the keypad's, set by the
 // window; a click reports clicked() and changes nothing by itself (the button is not
 // checkable). Its accessible interface reports the state as checked.
 

@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -117,13 +120,38 @@ INSTANTIATE_TEST_SUITE_P(calculator_window, inv_switch, testing::ValuesIn(inv_ca
 
 class fe_switch : public calculator_window, public testing::WithParamInterface<switch_case> {};
 
+// The colour at the left of a key's caption, as drawn: the key's face.
+QColor face_colour(const QWidget& window, std::string_view name)
+{
+    QWidget* key = find_control(window, name);
+    if (key == nullptr) return {};
+    return key->grab().toImage().pixelColor(4, key->height() / 2);
+}
+
+bool close_to(const QColor& a, const QColor& b)
+{
+    constexpr int tolerance = 8;
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
 TEST_P(fe_switch, shows_its_state_by_colour)
 {
     ASSERT_TRUE(click_keys(window, GetParam().keys));
     EXPECT_EQ(window_test::fe_colour(window), GetParam().on ? fe_on : fe_off);
+    // On, its own colour; off, the face of the keys beside it, not a key held down.
+    const QColor drawn = face_colour(window, "bt_f_e");
+    if (GetParam().on) {
+        EXPECT_EQ(drawn, fe_on);
+    } else {
+        const QColor neighbour = face_colour(window, "bt_exp");
+        EXPECT_TRUE(close_to(drawn, neighbour)) << drawn.name().toStdString() << " beside "
+                                                << neighbour.name().toStdString();
+    }
 }
 
 constexpr switch_case fe_cases[] = {
+    {"off_at_start", "", false},
     {"click_turns_on", "bt_f_e", true},
     {"second_click_turns_off", "bt_f_e bt_f_e", false},
     {"clear_turns_off", "bt_f_e bt_5 bt_c", false},
