@@ -125,6 +125,13 @@ void stats_view::show_list_of(const std::vector<std::string>* items)
     items_->read_items(items);
 }
 
+void stats_view::fill_down_to(int bottom)
+{
+    pnl_sta_->setGeometry(pnl_sta_->x(), 0, pnl_sta_->width(), bottom);
+    const int below_list = window_geometry::pnl_sta.height - window_geometry::lst1.bottom();
+    lst1_->resize(lst1_->width(), bottom - window_geometry::lst1.top - below_list);
+}
+
 bool stats_view::list_has_focus() const
 {
     return lst1_->hasFocus();

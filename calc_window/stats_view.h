@@ -41,6 +41,9 @@ public:
     stats_view& operator=(const stats_view&) = delete;
 
     [[nodiscard]] QFrame& panel() const noexcept { return *pnl_sta_; }
+    // The panel from the window's top down to bottom, the data list taking the height
+    // beyond the design's (more of its items show); the keys keep their places.
+    void fill_down_to(int bottom);
     // Where a notice shows while the panel is in front: the framed entry box.
     [[nodiscard]] QFrame& entry_frame() const noexcept { return *pnl1_; }
 

@@ -37,7 +37,7 @@ void Tfm_calc_main::hide_history()
     pnl_head_->resize(pnl_head_->width(), window_geometry::compact_head_height);
     QFrame& calculator_panel = calc_keys_->panel();
     calculator_panel.move(calculator_panel.x(), pnl_head_->height());
-    stats_->panel().move(stats_->panel().x(), 0);
+    stats_->fill_down_to(window_geometry::pnl_sta.height);
     QPlainTextEdit& note = notepad_->editor();
     note.setGeometry(note.x(), bottom_of(calculator_panel), note.width(), window_geometry::m_note.height);
     fit_window_height();
@@ -53,7 +53,9 @@ void Tfm_calc_main::show_history()
     pnl_head_->resize(pnl_head_->width(), window_geometry::pnl_head.height);
     QFrame& calculator_panel = calc_keys_->panel();
     calculator_panel.move(calculator_panel.x(), pnl_head_->height());
-    stats_->panel().move(stats_->panel().x(), window_geometry::pnl_sta.top);
+    // The statistics panel covers the grid too: while it is in front, nothing of the
+    // calculator's header shows above it, and its list is the longer for it.
+    stats_->fill_down_to(bottom_of(calculator_panel));
     QPlainTextEdit& note = notepad_->editor();
     note.move(note.x(), bottom_of(calculator_panel));
     fit_window_height();

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QColor>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -241,6 +242,9 @@ TEST_F(calculator_window, the_history_item_shows_the_grid_and_its_menu_then_hide
     EXPECT_EQ(place_of(window, "pnl_calc"), QRect(0, 154, 471, 233));
     EXPECT_EQ(place_of(window, "m_note"), QRect(8, 387, 454, 124));
     EXPECT_EQ(window.size(), QSize(472, 511));
+    // The statistics panel covers the grid as well, its list the longer for it.
+    EXPECT_EQ(place_of(window, "pnl_sta"), QRect(0, 0, 471, 387));
+    EXPECT_EQ(place_of(window, "lst1"), QRect(9, 9, 223, 368));
 
     // Shown, the grid offers its menu.
     QMenu* menu = popup_menu(window);
@@ -255,6 +259,32 @@ TEST_F(calculator_window, the_history_item_shows_the_grid_and_its_menu_then_hide
     EXPECT_EQ(place_of(window, "pnl_calc"), QRect(0, 60, 471, 233));
     EXPECT_EQ(place_of(window, "m_note"), QRect(8, 293, 454, 124));
     EXPECT_EQ(window.size(), QSize(472, 417));
+    EXPECT_EQ(place_of(window, "pnl_sta"), QRect(0, 0, 471, 291));
+    EXPECT_EQ(place_of(window, "lst1"), QRect(9, 9, 223, 272));
+}
+
+// What shows while the statistics panel is in front: the panel alone, from the
+// window's top to the notepad, with the history shown or not.
+TEST_F(calculator_window, the_statistics_panel_leaves_no_band_above_it)
+{
+    for (const bool history_shown : {false, true}) {
+        if (history_shown) menu_item(window, "mn_his")->trigger();
+        ASSERT_TRUE(click(window, "bt_tj"));
+        QCoreApplication::processEvents();
+        const QImage shot = window.grab().toImage();
+        const QWidget* stats = find_control(window, "pnl_sta");
+        const QWidget* note = find_control(window, "m_note");
+        EXPECT_EQ(stats->y(), 0) << "history shown: " << history_shown;
+        // Down to the notepad, but for the design's margin of 2 pixels above it.
+        EXPECT_LE(note->y() - (stats->y() + stats->height()), 2) << "history shown: " << history_shown;
+        // The panel's own colour in its margin beside the list, where the history
+        // grid and the display group would be.
+        for (const int y : {4, 50, 120}) {
+            EXPECT_EQ(shot.pixelColor(4, y), stats->palette().color(QPalette::Window))
+                << "history shown: " << history_shown << ", y " << y;
+        }
+        ASSERT_TRUE(click(window, "bt_tj_cal"));
+    }
 }
 
 TEST_F(calculator_window, the_notepad_item_hides_and_shows_the_notepad)
