@@ -7,6 +7,7 @@
 #include "key_table.h"
 #include "keyboard_router.h"
 #include "notepad_view.h"
+#include "notice_view.h"
 #include "stats_key_table.h"
 #include "state_keeper.h"
 #include "stats_view.h"
@@ -60,6 +61,7 @@ void Tfm_calc_main::build_views(const window_fonts& fonts)
     pnl_head_ = flat_panel(this, "pnl_head", window_geometry::pnl_head, white);
     history_ = std::make_unique<history_view>(*pnl_head_, *this, fonts);
     display_ = std::make_unique<display_view>(*pnl_head_, fonts);
+    notice_ = std::make_unique<notice_view>(*this);
 }
 
 void Tfm_calc_main::FormCreate()
@@ -80,9 +82,9 @@ void Tfm_calc_main::FormCreate()
 
 void Tfm_calc_main::connect_views()
 {
-    const key_press press = [this](const keypad_key& key) { calculator_->press(key); };
-    calc_keys_->connect_keys(press);
-    stats_->connect_keys(press);
+    const key_press press_key = [this](const keypad_key& key) { press(key); };
+    calc_keys_->connect_keys(press_key);
+    stats_->connect_keys(press_key);
     stats_->show_list_of(&calculator_->statistics().items());
     history_->connect_to(*calculator_);
     history_->connect_window_items({
@@ -113,8 +115,14 @@ bool Tfm_calc_main::press_typed_key(char typed)
 {
     const key_row* row = calc_mode() ? find_key_for_character(typed) : find_stats_key_for_character(typed);
     if (row == nullptr) return false;
-    calculator_->press(row->key);
+    press(row->key);
     return true;
+}
+
+void Tfm_calc_main::press(const keypad_key& key)
+{
+    notice_->dismiss();
+    calculator_->press(key);
 }
 
 void Tfm_calc_main::closeEvent(QCloseEvent* event)

@@ -54,6 +54,7 @@ class calc_keys_view;
 class display_view;
 class history_view;
 class notepad_view;
+class notice_view;
 class state_keeper;
 class stats_view;
 class window_fonts;
@@ -141,6 +142,9 @@ private:
     void set_keep_history(bool on);
     void show_problems(const QString& text);
 
+    // Every key of either panel, clicked or typed: a notice goes with it.
+    void press(const keypad_key& key);
+
     [[nodiscard]] key_focus keyboard_focus() const;
     void run_window_command(window_command command);
 
@@ -177,6 +181,8 @@ private:
     QFrame* pnl_head_ = nullptr;
     std::unique_ptr<history_view> history_;
     std::unique_ptr<display_view> display_;
+    // Last: it lies above everything else.
+    std::unique_ptr<notice_view> notice_;
 
     QString last_notice_;
     // A notice that came before the window was shown, shown with it.

@@ -8,6 +8,7 @@
 #include "calc_keys_view.h"
 #include "display_view.h"
 #include "history_view.h"
+#include "notice_view.h"
 #include "qt_text.h"
 #include "stats_view.h"
 
@@ -17,12 +18,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPoint>
-#include <QToolTip>
-
-namespace {
-// Long enough to read a sentence.
-constexpr int notice_ms = 5000;
-}  // namespace
 
 // ---- The display group and the calculator panel.
 
@@ -123,13 +118,13 @@ void Tfm_calc_main::show_error_box(std::string_view text, std::string_view capti
     QMessageBox::critical(this, to_qstring(caption), to_qstring(text));
 }
 
-// A notice needs no answer: it shows as a tooltip over the display (the framed entry
-// box on the statistics panel) and goes by itself.
+// A notice needs no answer: it shows over the display (the framed entry box on the
+// statistics panel), where it covers no key, and goes by itself or at the next key.
 void Tfm_calc_main::show_notice(std::string_view text)
 {
     last_notice_ = to_qstring(text);
-    QWidget& anchor = calc_mode() ? static_cast<QWidget&>(display_->group()) : stats_->entry_frame();
-    QToolTip::showText(anchor.mapToGlobal(QPoint(0, anchor.height())), last_notice_, &anchor, {}, notice_ms);
+    const QWidget& place = calc_mode() ? static_cast<const QWidget&>(display_->group()) : stats_->entry_frame();
+    notice_->show(last_notice_, place);
 }
 
 // The panel that goes behind is hidden as well, so that its keys can neither be
@@ -139,6 +134,8 @@ void Tfm_calc_main::show_panel(panel front, std::string_view title)
 {
     QFrame& calculator_panel = calc_keys_->panel();
     QFrame& statistics_panel = stats_->panel();
+    // A notice belongs to the panel that goes behind.
+    notice_->dismiss();
     switch (front) {
     case panel::calculator:
         calculator_panel.raise();

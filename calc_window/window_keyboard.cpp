@@ -63,7 +63,7 @@ bool Tfm_calc_main::handle_key_press(const QKeyEvent& key)
     const key_decision decision = decide_key(stroke, calc_mode() ? panel::calculator : panel::statistics);
     switch (decision.what) {
     case key_decision::kind::leave_to_widget: return false;
-    case key_decision::kind::press_key: calculator_->press(decision.key); return true;
+    case key_decision::kind::press_key: press(decision.key); return true;
     case key_decision::kind::run_command: run_window_command(decision.command); return true;
     }
     return false;

@@ -12,6 +12,7 @@
 #include "display_view.h"
 #include "history_view.h"
 #include "notepad_view.h"
+#include "notice_view.h"
 #include "stats_view.h"
 #include "window_geometry.h"
 
@@ -30,6 +31,8 @@ int bottom_of(const QWidget& widget)
 
 void Tfm_calc_main::hide_history()
 {
+    // A notice lies where the display was; the display moves.
+    if (notice_) notice_->dismiss();
     history_->hide_grid();
     history_visible_ = false;
     QGroupBox& display = display_->group();
@@ -46,6 +49,7 @@ void Tfm_calc_main::hide_history()
 // The way back to the designed header; only the pop-up menu leads here.
 void Tfm_calc_main::show_history()
 {
+    notice_->dismiss();
     history_->show_grid();
     history_visible_ = true;
     QGroupBox& display = display_->group();

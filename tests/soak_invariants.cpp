@@ -317,6 +317,9 @@ std::optional<violation> check_event(const window_snapshot& before, const window
                                      const event_effect& effect, std::span<const shown_box> boxes)
 {
     if (auto found = check_restart(after)) return found;
+    if (after.notice_shown && !after.keys_under_notice.empty()) {
+        return violation{invariant::notice_covers_no_key, "it covers " + after.keys_under_notice};
+    }
     if (auto found = check_boxes(before, boxes)) return found;
     if (auto found = check_calculator(after)) return found;
     // The operators, "=", the memory changes and the mode keys never touch a failure.

@@ -85,6 +85,9 @@ struct window_snapshot {
     bool notepad_ends_with_line_break = false;
     std::vector<notepad_edit> notepad_edits;  // during the event that led to this snapshot
     std::optional<restart_record> restart;    // when that event was a restart
+
+    bool notice_shown = false;       // lb_notice
+    std::string keys_under_notice;   // the visible keys it covers, by name
 };
 
 // A message box as the user saw it.
@@ -157,6 +160,7 @@ inline constexpr std::string_view memory_changes_only_by_memory_keys =
 inline constexpr std::string_view memory_marks_show_the_register = "both memory marks show the register's mark";
 inline constexpr std::string_view operator_takes_the_shown_value =
     "an operator key that appends itself takes the value the entry line showed as its left operand";
+inline constexpr std::string_view notice_covers_no_key = "a notice never covers a key";
 inline constexpr std::string_view restart_brings_back_what_is_kept =
     "a restart brings back the memory's bits, the history, the list, the notepad, the modes and the shown "
     "parts, and starts the expression fresh on the calculator panel";

@@ -183,6 +183,9 @@ const invariant_case invariant_cases[] = {
     {"one_mark_left_behind",
      [](window_snapshot& s) { s.memory_marked = false, s.memory_value = 0, s.statistics_mark = " "; }, memory_key, {},
      invariant::memory_marks_show_the_register},
+    {"notice_over_the_display", [](window_snapshot& s) { s.notice_shown = true; }, no_effect, {}, {}},
+    {"notice_over_a_key", [](window_snapshot& s) { s.notice_shown = true, s.keys_under_notice = "bt_mc "; }, no_effect,
+     {}, invariant::notice_covers_no_key},
     // A restart: everything kept comes back, a failure on the entry line does not.
     {"restart_brings_everything_back", restarted([](kept_view&) {}), restart_effect, {}, {},
      [](window_snapshot& s) { s.entry_line = s.input_text = "除数不能为零"; }},

@@ -246,6 +246,16 @@ window_snapshot soak_window::snapshot(std::size_t list_tail_from) const
     s.notepad_length = static_cast<std::size_t>(document->characterCount() - 1);
     s.notepad_ends_with_line_break =
         s.notepad_length > 0 && document->characterAt(document->characterCount() - 2) == QChar::ParagraphSeparator;
+    const QWidget* notice = window_->findChild<QWidget*>(QStringLiteral("lb_notice"));
+    s.notice_shown = notice != nullptr && notice->isVisible();
+    if (s.notice_shown) {
+        const QRect area(notice->mapTo(window_.get(), QPoint(0, 0)), notice->size());
+        for (const QAbstractButton* key : window_->findChildren<QAbstractButton*>()) {
+            if (key->isVisible() && area.intersects(QRect(key->mapTo(window_.get(), QPoint(0, 0)), key->size()))) {
+                s.keys_under_notice += key->objectName().toStdString() + " ";
+            }
+        }
+    }
     return s;
 }
 
