@@ -2,6 +2,7 @@
 
 #include "app_identity.h"
 #include "font_setup.h"
+#include "qt_translations.h"
 #include "window_icon_pixels.h"
 
 #include <QApplication>
@@ -48,5 +49,6 @@ window_fonts set_up_application()
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app_id));
     QApplication::setApplicationDisplayName(QStringLiteral("计算器"));
     QGuiApplication::setWindowIcon(window_icon());
+    install_qt_translations();
     return set_up_fonts();
 }

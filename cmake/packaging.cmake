@@ -34,6 +34,6 @@ string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_D
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Appended to the computed dependencies.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-noto-cjk, fonts-dejavu-core, fonts-noto-core, fonts-inconsolata, fonts-liberation2")
+    "fonts-noto-cjk, fonts-dejavu-core, fonts-noto-core, fonts-inconsolata, fonts-liberation2, qt6-translations-l10n")
 
 include(CPack)
