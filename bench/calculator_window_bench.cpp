@@ -1,7 +1,8 @@
 // The calculator panel's everyday keys through the real window (Tfm_calc_main on Qt's
 // offscreen platform unless QT_QPA_PLATFORM names another), its state kept in a
-// temporary folder as the program keeps it: a digit typed, and "=" with an empty
-// history and with the history at its cap of 1,000 rows. Every timed step ends once
+// temporary folder as the program keeps it: a digit typed, "=" with an empty history
+// and with the history at its cap of 1,000 rows, the grid shown with 1,000 rows, and a
+// start with the most the program keeps (1,000 rows, 100,000 list items). Every timed step ends once
 // the window has handled its events and painted what changed, so the figures are what
 // the user waits for. The kept files are written on the writer's timer, a second after
 // the change and outside the key; write_history_at_cap times that write.
@@ -9,18 +10,27 @@
 #include "Unit_calc_main.h"
 #include "cad_cal.h"
 #include "history.h"
+#include "history_file.h"
+#include "measurement_texts.h"
+#include "state_files.h"
 #include "state_places.h"
+#include "statistics_file.h"
 #include "window_fonts.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtGlobal>
 
 #include <chrono>
+#include <deque>
+#include <string>
+#include <vector>
 #include <stdexcept>
 
 namespace {
@@ -62,6 +72,14 @@ public:
     void escape()
     {
         QTest::keyClick(&window_, Qt::Key_Escape);
+        settle();
+    }
+
+    void toggle_history()
+    {
+        QAction* item = window_.findChild<QAction*>(QStringLiteral("mn_his"));
+        if (item == nullptr) throw std::runtime_error("no mn_his");
+        item->trigger();
         settle();
     }
 
@@ -121,6 +139,44 @@ void write_history_at_cap(benchmark::State& state)
     }
 }
 BENCHMARK(write_history_at_cap)->Unit(benchmark::kMicrosecond);
+
+// The history grid shown with 1,000 rows (and hidden again, untimed).
+void show_full_history(benchmark::State& state)
+{
+    kept_window window;
+    window.fill_history(history::capacity);
+    for (auto _ : state) {
+        window.toggle_history();
+        state.PauseTiming();
+        window.toggle_history();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(show_full_history)->Unit(benchmark::kMicrosecond);
+
+// A start with the most the program keeps: 1,000 history rows and 100,000 list items
+// read from their files and shown, the window painted.
+void start_with_full_state(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const state_places places{folder.filePath(QStringLiteral("config")), folder.filePath(QStringLiteral("data"))};
+    std::deque<history_row> rows(history::capacity, history_row{"1 +1", "2", 2});
+    const std::vector<std::string> items = measurement_texts(100'000);
+    QDir().mkpath(places.data_dir);
+    if (!write_whole_file(kept_file_path(places, kept_part::history), *encode_history(rows)).done ||
+        !write_whole_file(kept_file_path(places, kept_part::statistics), *encode_statistics(items)).done) {
+        throw std::runtime_error("the state could not be written");
+    }
+    for (auto _ : state) {
+        cad_cal::Engine engine;
+        Tfm_calc_main window(engine, window_fonts{});
+        window.keep_state(places, std::chrono::hours(24));
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) throw std::runtime_error("the window was never exposed");
+        kept_window::settle();
+    }
+}
+BENCHMARK(start_with_full_state)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
