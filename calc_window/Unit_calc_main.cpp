@@ -75,9 +75,10 @@ void Tfm_calc_main::FormCreate()
     history_visible_ = true;
     note_visible_ = true;
     hide_history();
-    // Typing drives the calculator from the start: the focus rests on the window
-    // itself, never in the notepad, until the user clicks or tabs somewhere.
-    setFocus(Qt::OtherFocusReason);
+    // Typing drives the calculator from the start: the focus rests on the entry line,
+    // never in the notepad, until the user clicks or tabs somewhere. The calculator
+    // panel is in front until the calculator, made next, says otherwise.
+    rest_focus_on_entry(panel::calculator);
 }
 
 void Tfm_calc_main::connect_views()

@@ -16,6 +16,8 @@
 //   calculator -> calculator_display, implemented here (window_display.cpp): each
 //        call handed to the view that shows it; the panel in front, the title, the
 //        notices, the clipboard and the error box are the window's own
+//   the focus, where the window keeps it, rests on the entry line of the panel in
+//        front, so that a screen reader speaks each result as it appears
 //
 // The window builds the views in creation order (a later control lies above an
 // earlier one), wires them to the calculator and to what they ask of each other
@@ -130,7 +132,7 @@ protected:
 
 private:
     void build_views(const window_fonts& fonts);
-    // The start-up: colours, the history grid hidden, the focus on the window.
+    // The start-up: colours, the history grid hidden, the focus on the entry line.
     void FormCreate();
     // The views' keys and items reach the calculator and the window once it exists.
     void connect_views();
@@ -151,7 +153,13 @@ private:
     // The layout (window_layout.cpp).
     void show_history();
     void fit_window_height();
-    void move_focus_out_of(const QWidget& part);
+    // The focus leaves part, if it is there, for the entry line of the panel front.
+    void move_focus_out_of(const QWidget& part, panel front);
+    // Where the window itself keeps the focus: the entry line of the panel in front
+    // (lb_input or edt1), the control whose text a screen reader should speak as it
+    // changes. Keys typed there act as anywhere outside the notepad, the history grid
+    // and the data list (key_focus::elsewhere).
+    void rest_focus_on_entry(panel front);
 
     // calculator_display, each call handed to its view (window_display.cpp).
     void show_input(std::string_view text) override;

@@ -21,12 +21,23 @@ display_view::display_view(QWidget& head, const window_fonts& fonts)
     lb_input_ = plain_label<display_line>(gb_show_, "lb_input", window_geometry::lb_input, Qt::AlignRight | Qt::AlignVCenter,
                                           fonts.font("Consolas", 24));
     lb_input_->setAccessibleName(QStringLiteral("输入与结果"));
+    // The window rests the focus on the entry line (Unit_calc_main.h): a screen reader
+    // reads out text that changes in the focused control, and so speaks each entry,
+    // result and failure message as it appears. Typed keys still reach the calculator
+    // first (keyboard_router). Tab may come back to the line; a click never takes the
+    // focus to it, so a click on the display leaves the notepad its keys.
+    lb_input_->setFocusPolicy(Qt::TabFocus);
     lb_title_ = plain_label<display_line>(gb_show_, "lb_title", window_geometry::lb_title, Qt::AlignRight | Qt::AlignTop,
                                           fonts.font("Consolas", 12));
     lb_title_->setAccessibleName(QStringLiteral("表达式"));
     lb_mem_ = plain_label<display_line>(gb_show_, "lb_mem", window_geometry::lb_mem, Qt::AlignLeft | Qt::AlignVCenter,
                                         fonts.font("Consolas", 16));
     lb_mem_->setAccessibleName(QStringLiteral("记忆"));
+}
+
+QWidget& display_view::entry_line() const noexcept
+{
+    return *lb_input_;
 }
 
 void display_view::paint_start_colour()

@@ -30,6 +30,9 @@ public:
     display_view& operator=(const display_view&) = delete;
 
     [[nodiscard]] QGroupBox& group() const noexcept { return *gb_show_; }
+    // The entry line lb_input, where the focus rests while the calculator panel is in
+    // front.
+    [[nodiscard]] QWidget& entry_line() const noexcept;
 
     // The start-up's colour, painted in the start-up's order (the group is built in
     // its design colour).

@@ -82,12 +82,16 @@ void stats_view::build_display(const window_fonts& fonts)
     lb_m_sta_->setAccessibleName(QStringLiteral("记忆"));
     lb_m_sta_->set_line(QStringLiteral(" "));
 
-    // Only the panel's keys write the entry box: it is read-only and takes no focus,
-    // so it shows no caret and never holds typed keys. It stays enabled so that its
-    // text keeps its full contrast.
+    // Only the panel's keys write the entry box: it is read-only, so it shows no caret
+    // (its frame marks the focus, as any line edit's does).
+    // It stays enabled so that its text keeps its full contrast. While the panel is in
+    // front the window rests the focus here, so that a screen reader speaks each new
+    // entry as it comes from the focused control; typed keys still reach the panel's
+    // keys first (keyboard_router). Tab may come back to it, a click never takes the
+    // focus from the notepad.
     edt1_ = place(new entry_box(pnl1_), "edt1", window_geometry::edt1);
     edt1_->setReadOnly(true);
-    edt1_->setFocusPolicy(Qt::NoFocus);
+    edt1_->setFocusPolicy(Qt::TabFocus);
     edt1_->setFont(fonts.font("Consolas", 19));
     edt1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A line edit tells assistive technology of its text and each change by itself.
@@ -130,6 +134,11 @@ void stats_view::fill_down_to(int bottom)
     pnl_sta_->setGeometry(pnl_sta_->x(), 0, pnl_sta_->width(), bottom);
     const int below_list = window_geometry::pnl_sta.height - window_geometry::lst1.bottom();
     lst1_->resize(lst1_->width(), bottom - window_geometry::lst1.top - below_list);
+}
+
+QWidget& stats_view::entry() const noexcept
+{
+    return *edt1_;
 }
 
 bool stats_view::list_has_focus() const

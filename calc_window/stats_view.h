@@ -46,6 +46,8 @@ public:
     void fill_down_to(int bottom);
     // Where a notice shows while the panel is in front: the framed entry box.
     [[nodiscard]] QFrame& entry_frame() const noexcept { return *pnl1_; }
+    // The entry box edt1, where the focus rests while the panel is in front.
+    [[nodiscard]] QWidget& entry() const noexcept;
 
     // Once the calculator exists: each key presses its row's keypad_key.
     void connect_keys(const key_press& press);

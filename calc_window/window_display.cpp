@@ -142,14 +142,14 @@ void Tfm_calc_main::show_panel(panel front, std::string_view title)
         pnl_head_->raise();
         calculator_panel.show();
         pnl_head_->show();
-        move_focus_out_of(statistics_panel);
+        move_focus_out_of(statistics_panel, front);
         statistics_panel.hide();
         break;
     case panel::statistics:
         statistics_panel.raise();
         statistics_panel.show();
-        move_focus_out_of(calculator_panel);
-        move_focus_out_of(*pnl_head_);
+        move_focus_out_of(calculator_panel, front);
+        move_focus_out_of(*pnl_head_, front);
         calculator_panel.hide();
         pnl_head_->hide();
         break;

@@ -86,7 +86,7 @@ void Tfm_calc_main::mn_noteClick()
     note_visible_ = !note_visible_;
     QPlainTextEdit& note = notepad_->editor();
     if (!note_visible_) {
-        move_focus_out_of(note);
+        move_focus_out_of(note, calc_mode() ? panel::calculator : panel::statistics);
     }
     note.setVisible(note_visible_);
     history_->mark_notepad_shown(note_visible_);
@@ -95,11 +95,22 @@ void Tfm_calc_main::mn_noteClick()
 }
 
 // Qt hands the focus of a widget being hidden to the next one in the Tab chain, which
-// may be the notepad; the window itself takes it instead, so typing still drives the
+// may be the notepad; the entry line takes it instead, so typing still drives the
 // panel in front.
-void Tfm_calc_main::move_focus_out_of(const QWidget& part)
+void Tfm_calc_main::move_focus_out_of(const QWidget& part, panel front)
 {
     if (part.isAncestorOf(focusWidget())) {
-        setFocus(Qt::OtherFocusReason);
+        rest_focus_on_entry(front);
+    }
+}
+
+// The front is passed in rather than asked of the calculator: the start-up sets the
+// focus before the calculator exists, and the calculator reports a panel while it is
+// still being made.
+void Tfm_calc_main::rest_focus_on_entry(panel front)
+{
+    switch (front) {
+    case panel::calculator: display_->entry_line().setFocus(Qt::OtherFocusReason); return;
+    case panel::statistics: stats_->entry().setFocus(Qt::OtherFocusReason); return;
     }
 }

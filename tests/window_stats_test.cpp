@@ -168,7 +168,9 @@ TEST_F(calculator_window, the_statistics_display_starts_empty_with_its_own_fonts
     EXPECT_EQ(text_of(entry->text()), "0");
     EXPECT_TRUE(entry->isReadOnly()) << "the user cannot type into the entry box";
     EXPECT_TRUE(entry->isEnabled()) << "a disabled box would grey its text";
-    EXPECT_EQ(entry->focusPolicy(), Qt::NoFocus);
+    // The window rests the focus on the box for screen readers; a click must not take
+    // it there from the notepad.
+    EXPECT_EQ(entry->focusPolicy(), Qt::TabFocus);
     EXPECT_EQ(entry->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_EQ(text_of(entry->font().family()), "Consolas");
     EXPECT_EQ(entry->font().pixelSize(), 19);
