@@ -83,7 +83,12 @@ void Tfm_calc_main::FormCreate()
 
 void Tfm_calc_main::connect_views()
 {
-    const key_press press_key = [this](const keypad_key& key) { press(key); };
+    // A key clicked, or pressed through a screen reader's action, took the focus; it
+    // goes back to the entry line, so that the result is spoken where the focus is.
+    const key_press press_key = [this](const keypad_key& key) {
+        press(key);
+        rest_focus_on_entry(calculator_->front());
+    };
     calc_keys_->connect_keys(press_key);
     stats_->connect_keys(press_key);
     stats_->show_list_of(&calculator_->statistics().items());

@@ -132,9 +132,9 @@ TEST_F(calculator_window, keys_that_cannot_be_clicked_cannot_be_pressed)
 TEST_F(calculator_window, typed_keys_act_once_after_a_press_action)
 {
     ASSERT_TRUE(activate_keys(window, "bt_2 bt_plus bt_3"));
-    // As after a click, the pushed key holds the focus; Return and the blank still
-    // mean "=" once each, and the key does not press itself.
-    EXPECT_EQ(QApplication::focusWidget(), find_control(window, "bt_3"));
+    // As after a click, the focus is back on the entry line, where the result is
+    // spoken; Return and the blank mean "=" once each.
+    EXPECT_EQ(QApplication::focusWidget(), find_control(window, "lb_input"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(entry_line(window), "5");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

@@ -100,10 +100,10 @@ TEST_F(calculator_window, the_keypad_enter_key_is_equals)
 
 TEST_F(calculator_window, a_focused_key_is_not_pressed_again_by_space_or_return)
 {
-    // A click gives the key the focus; Space and Return must then act as "=" only,
-    // not also click the focused key.
+    // A click leaves the focus on the entry line, where the result is spoken; Space
+    // and Return act as "=" only, whatever control had the focus.
     ASSERT_TRUE(click_keys(window, "bt_2 bt_plus bt_3"));
-    ASSERT_EQ(QApplication::focusWidget(), find_control(window, "bt_3"));
+    ASSERT_EQ(QApplication::focusWidget(), find_control(window, "lb_input"));
     type(window, " ");
     EXPECT_EQ(entry_line(window), "5");
     ASSERT_TRUE(click_keys(window, "bt_c bt_4 bt_multi bt_2"));
