@@ -36,6 +36,11 @@ done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
+# Taking connections before the program needs one.
+for _ in $(seq 50); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb
 history="$XDG_DATA_HOME/cad-calculator/history.json"
 memory="$XDG_DATA_HOME/cad-calculator/memory.json"
