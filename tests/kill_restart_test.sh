@@ -24,9 +24,11 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# Xvfb picks a free display and writes its number to the descriptor it is given.
+# Xvfb picks a free display and writes its number to the descriptor it is given;
+# -noreset keeps it from starting over between two clients (the readiness probe
+# below and the program), when a new connection could be refused.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 100); do
@@ -45,15 +47,28 @@ export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM
 history="$XDG_DATA_HOME/cad-calculator/history.json"
 memory="$XDG_DATA_HOME/cad-calculator/memory.json"
 
+# Started again (at most three times) if it could not reach the X server: what is
+# tested here is what it keeps, not whether a fresh X server takes every connection.
 start_program() {
-    "$program" >"$work/program.log" 2>&1 &
-    program_pid=$!
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-        sleep 0.1
+    for _ in 1 2 3; do
+        "$program" >"$work/program.log" 2>&1 &
+        program_pid=$!
+        window=""
+        for _ in $(seq 100); do
+            window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+            kill -0 "$program_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        [ -n "$window" ] && break
+        grep -q "could not connect to display" "$work/program.log" || break
+        wait "$program_pid" 2>/dev/null || true
+        sleep 0.5
     done
-    [ -n "$window" ] || { echo "the program showed no window" >&2; cat "$work/program.log" >&2; exit 1; }
+    [ -n "$window" ] || {
+        echo "the program showed no window" >&2
+        cat "$work/program.log" "$work/xvfb.log" >&2
+        exit 1
+    }
     xdotool windowfocus --sync "$window"
     sleep 0.3
 }

@@ -29,9 +29,11 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# Xvfb picks a free display and writes its number to the descriptor it is given.
+# Xvfb picks a free display and writes its number to the descriptor it is given;
+# -noreset keeps it from starting over between two clients (the readiness probe
+# below and the program), when a new connection could be refused.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 100); do
