@@ -10,6 +10,8 @@
 set -eu
 
 program=$1
+here=$(dirname "$0")
+. "$here/private_x_server.sh"
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null 2>&1 || { echo "needs $tool (scripts/deps installs it)" >&2; exit 1; }
 done
@@ -24,25 +26,7 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# Xvfb picks a free display and writes its number to the descriptor it is given;
-# -noreset keeps it from starting over between two clients (the readiness probe
-# below and the program), when a new connection could be refused.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-# Taking connections before the program needs one.
-for _ in $(seq 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
+start_private_x_server
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb
 history="$XDG_DATA_HOME/cad-calculator/history.json"
 memory="$XDG_DATA_HOME/cad-calculator/memory.json"
