@@ -43,18 +43,16 @@ QRect display_line::text_area() const
     return contentsRect().adjusted(m, m, -m, -m);
 }
 
-void display_line::paintEvent(QPaintEvent* event)
+void display_line::paintEvent(QPaintEvent* /*event*/)
 {
-    const QString shown = shown_text();
-    if (shown == text()) {
-        QLabel::paintEvent(event);
-        return;
-    }
-    // As QLabel draws a plain text, with the cut text in its place.
+    // Drawn as QLabel draws a plain text, always here rather than by QLabel: a label
+    // that takes the focus (the entry line does, so that a screen reader follows it)
+    // paints through a text document of its own, which it fills and lays out again
+    // after every change of text, and that doubled the cost of a key.
     QPainter painter(this);
     drawFrame(&painter);
     style()->drawItemText(&painter, text_area(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-                          isEnabled(), shown, foregroundRole());
+                          isEnabled(), shown_text(), foregroundRole());
 }
 
 QString display_line::tooltip_text() const
