@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPalette>
@@ -39,25 +40,54 @@ QString entry_box::shown_text() const
     return elide_left(text(), fontMetrics(), text_line().width() - 2 * cursor_room);
 }
 
+const QPixmap& entry_box::panel_picture()
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const panel_look look{size(), devicePixelRatioF(), static_cast<int>(panel.state), palette().cacheKey(), style()};
+    if (look != panel_look_ || panel_picture_.isNull()) {
+        panel_picture_ = QPixmap(size() * look.scale);
+        panel_picture_.setDevicePixelRatio(look.scale);
+        panel_picture_.fill(Qt::transparent);
+        QPainter painter(&panel_picture_);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        panel_look_ = look;
+    }
+    return panel_picture_;
+}
+
 void entry_box::paintEvent(QPaintEvent* event)
 {
-    const QString shown = shown_text();
-    if (shown == text()) {
+    // A selection is QLineEdit's to draw; the panel's keys never make one.
+    if (hasSelectedText()) {
         QLineEdit::paintEvent(event);
         return;
     }
-    // The frame as QLineEdit draws it, then the cut text where its own would stand
-    // (there is no cursor or selection to draw in a box nobody types into).
+    // The frame as QLineEdit draws it, then the text where QLineEdit would draw it (a
+    // read-only box draws no cursor).
     QPainter painter(this);
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    QRect line = text_line();
-    line.setWidth(line.width() - 2 * cursor_room);
+    painter.drawPixmap(0, 0, panel_picture());
     painter.setPen(palette().color(QPalette::Text));
+    const QRect line = text_line();
     const Qt::Alignment horizontal =
         QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
-    painter.drawText(line, static_cast<int>(horizontal | Qt::AlignTop), shown);
+    const QString shown = shown_text();
+    if (shown != text()) {
+        QRect room = line;
+        room.setWidth(line.width() - 2 * cursor_room);
+        painter.drawText(room, static_cast<int>(horizontal | Qt::AlignTop), shown);
+        return;
+    }
+    // A whole text starts where QLineEdit scrolls it to: its width is rounded and one
+    // more pixel kept for the cursor, so that the pixels are QLineEdit's own.
+    const int width_used = qRound(QFontMetricsF(font()).horizontalAdvance(shown)) + cursor_room;
+    int scroll = 0;
+    if (horizontal & Qt::AlignRight) {
+        scroll = width_used - line.width() + 1;
+    } else if (horizontal & Qt::AlignHCenter) {
+        scroll = (width_used - line.width()) / 2;
+    }
+    painter.drawText(QPoint(line.x() - scroll, line.y() + fontMetrics().ascent()), shown);
 }
 
 QString entry_box::tooltip_text() const

@@ -7,7 +7,9 @@
 // and a line edit reports it to assistive technology by itself.
 
 #include <QLineEdit>
+#include <QPixmap>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QEvent;
@@ -33,4 +35,21 @@ protected:
 private:
     // The line QLineEdit lays its text out on, within its frame and margins.
     [[nodiscard]] QRect text_line() const;
+
+    // The box's frame and background as the style draws them, made again only when
+    // what they depend on changes: the style draws a focused box's frame as
+    // antialiased rounded paths, which cost more than everything else a key changes.
+    [[nodiscard]] const QPixmap& panel_picture();
+
+    // What the panel's picture was drawn for.
+    struct panel_look {
+        QSize size;
+        qreal scale = 0;
+        int state = 0;
+        qint64 palette = 0;
+        const QStyle* style = nullptr;
+        bool operator==(const panel_look&) const = default;
+    };
+    panel_look panel_look_;
+    QPixmap panel_picture_;
 };
