@@ -1,5 +1,6 @@
 // The slowest texts the engine can be given: 64 KB texts (refused by length after the
-// blanks are removed), the deepest nesting 254 bytes allow, and the stored formulas
+// blanks are removed), the longest texts it evaluates (a full token list, a full working
+// text, the deepest nesting with a long argument at the bottom), and the stored formulas
 // that run into the two nesting bounds. Each one is answered with a value or a clean
 // failure; this measures how long the answer takes.
 
@@ -29,12 +30,12 @@ std::string repeat(std::string_view piece, std::size_t times)
     return text;
 }
 
-// name=term+term+... as long as the working text allows.
+// name=term+term+... as long as a stored formula (255 bytes) allows.
 std::string full_formula(std::string_view name, std::string_view term)
 {
     std::string text(name);
     text.append(1, '=').append(term);
-    while (text.size() + 1 + term.size() <= cad_cal::Engine::max_working_text) text.append(1, '+').append(term);
+    while (text.size() + 1 + term.size() <= 254) text.append(1, '+').append(term);
     return text;
 }
 
@@ -43,9 +44,16 @@ struct named_text {
     std::string text;
 };
 
-const std::array<named_text, 9>& single_texts()
+// A full token list of long numbers: 1,000 terms of 30 bytes, as the keypad writes
+// results into a long sum.
+std::string thousand_long_terms()
 {
-    static const std::array<named_text, 9> texts{{
+    return repeat("0.333333333333333333333333333+", 999) + "1";
+}
+
+const std::array<named_text, 13>& single_texts()
+{
+    static const std::array<named_text, 13> texts{{
         {"64KB digits", filled("1234567890", sixty_four_kb)},
         {"64KB (", filled("(", sixty_four_kb)},
         {"64KB sin(", filled("sin(", sixty_four_kb)},
@@ -55,6 +63,10 @@ const std::array<named_text, 9>& single_texts()
         {"64KB blanks around 1+2", std::string(sixty_four_kb / 2, ' ') + "1+2" + std::string(sixty_four_kb / 2, ' ')},
         {"63 nested calls in 253 bytes", repeat("abs(", 63) + "1"},
         {"126 nested parentheses", std::string(126, '(') + "7" + std::string(126, ')')},
+        {"1,000 terms of 1", repeat("1+", 999) + "1"},
+        {"1,000 terms of 30 bytes", thousand_long_terms()},
+        {"256 nested calls around 1,000 terms", repeat("abs(", 256) + repeat("1+", 999) + "1"},
+        {"999 nested parentheses", std::string(999, '(') + "7" + std::string(999, ')')},
     }};
     return texts;
 }

@@ -16,6 +16,7 @@
 #include "messages.h"
 #include "number_text.h"
 #include "numeric.h"
+#include "text_limits.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,16 +50,16 @@ inline constexpr std::int32_t angle_gradians = 2;
 
 class Engine {
 public:
-    // Limits that are part of the behaviour.
-    static constexpr std::size_t max_working_text = 254;   // bytes after cleaning
-    static constexpr std::size_t max_tokens = 254;         // before the end marker
-    static constexpr std::size_t stack_capacity = 2000;    // per token stack
-    static constexpr std::size_t scan_buffer = 135;        // bytes of a number or name kept by the scan
-    static constexpr std::size_t max_number_text = scan_buffer - 1;
-    static constexpr std::size_t max_name = 16;            // bytes of one name
+    // Limits that are part of the behaviour (text_limits.h says why they are what they are).
+    static constexpr std::size_t max_working_text = working_text_capacity;  // bytes after cleaning
+    static constexpr std::size_t max_tokens = token_list_capacity;          // before the end marker
+    static constexpr std::size_t stack_capacity = token_stack_capacity;     // per token stack
+    static constexpr std::size_t scan_buffer = number_scan_buffer;  // bytes of a number or name kept by the scan
+    static constexpr std::size_t max_number_text = number_text_capacity;
+    static constexpr std::size_t max_name = name_capacity;  // bytes of one name
     static constexpr std::size_t variable_name_length = 8;
     static constexpr std::size_t variable_expression_length = 255;
-    static constexpr int max_nesting_depth = 256;           // nested evaluations in a chain
+    static constexpr int max_nesting_depth = nesting_capacity;  // nested evaluations in a chain
     static constexpr long max_nested_evaluations = 100000;  // per top-level evaluation
 
     Engine();
@@ -74,7 +75,8 @@ public:
     bool evaluate_expression(const std::string& text, extended& value);
 
     // Evaluates text and returns everything it did as a value: the number or the
-    // failure with its message, and the last two-operand operation it applied. The
+    // failure with its message, and the last two-operand operation it applied at its
+    // own level. The
     // handler hears nothing of it. The public fields below follow it as they follow
     // evaluate_expression, so that callers of either see one engine.
     [[nodiscard]] evaluation evaluate(std::string_view text);
@@ -131,6 +133,7 @@ private:
     // returns them.
     std::optional<engine_report> report_;
     std::optional<operation> last_operation_;
+    bool called_at_own_level_ = false;
     // In order of definition and searched from the newest; names are unique ignoring
     // letter case, since a definition of a known name changes its entry.
     std::vector<TVariable> variable_list_;

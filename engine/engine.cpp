@@ -9,34 +9,6 @@ namespace cad_cal {
 
 namespace {
 
-// Blanks go, then the operator words become their one-character forms. The search is
-// case-sensitive and also changes names that happen to contain "mod".
-std::string clean_text(std::string_view text)
-{
-    std::string working;
-    working.reserve(text.size());
-    for (const char c : text) {
-        if (c != ' ') working.push_back(c);
-    }
-    const auto replace_all = [&working](std::string_view word, char by) {
-        std::size_t at = working.find(word);
-        if (at == std::string::npos) return;
-        std::string replaced;
-        replaced.reserve(working.size());
-        std::size_t from = 0;
-        for (; at != std::string::npos; at = working.find(word, from)) {
-            replaced.append(working, from, at - from);
-            replaced.push_back(by);
-            from = at + word.size();
-        }
-        replaced.append(working, from);
-        working = std::move(replaced);
-    };
-    replace_all("mod", '%');
-    replace_all("yroot", '#');
-    return working;
-}
-
 // Counts one evaluation level for as long as it lives.
 class nesting_level {
 public:
@@ -101,6 +73,7 @@ bool Engine::evaluate_expression(const std::string& text, extended& value)
         deepest_nesting_ = 0;
         report_.reset();
         last_operation_.reset();
+        called_at_own_level_ = false;
     }
     const nesting_level level(nesting_depth_);
     deepest_nesting_ = std::max(deepest_nesting_, nesting_depth_ - 1);
@@ -109,7 +82,7 @@ bool Engine::evaluate_expression(const std::string& text, extended& value)
         engine_error(engine_message::stack_overflow);
         return false;
     }
-    return evaluate_working_text(clean_text(text), value);
+    return evaluate_working_text(cleaned_text(text), value);
 }
 
 evaluation Engine::evaluate(std::string_view text)
@@ -117,14 +90,13 @@ evaluation Engine::evaluate(std::string_view text)
     const muted_handler muted(handler_muted_);
     extended value = 0;
     const bool evaluated = evaluate_expression(std::string(text), value);
-    if (evaluated) return evaluation{value, last_operation_};
-    return evaluation{evaluation_failure{report_}, last_operation_};
+    if (evaluated) return evaluation{value, last_operation_, called_at_own_level_};
+    return evaluation{evaluation_failure{report_}, last_operation_, called_at_own_level_};
 }
 
 bool Engine::evaluate_working_text(std::string working, extended& value)
 {
-    // Positions and token counts are bytes in the design's 8-bit counters; longer
-    // texts are refused rather than misread.
+    // Longer texts are refused rather than misread (text_limits.h).
     if (working.size() > max_working_text) {
         engine_error(engine_message::calculation_failed);
         return false;

@@ -41,9 +41,14 @@ struct operation {
 
 struct evaluation {
     std::variant<extended, evaluation_failure> result;
-    // The last two-operand operation applied, including those inside function
-    // arguments and variables and one that failed; empty when none was applied.
+    // The last two-operand operation the text applied at its own level, also one that
+    // failed; empty when none was. Operations inside a function's argument or a
+    // variable's formula are steps of that call, not of the text.
     std::optional<operation> last_operation;
+    // Whether the text called a function or referred to a variable at its own level.
+    // All calls are evaluated before the text's own operations, so a text with calls
+    // and no last_operation ends with a call.
+    bool called = false;
 
     [[nodiscard]] const extended* value() const noexcept { return std::get_if<extended>(&result); }
     [[nodiscard]] const evaluation_failure* failure() const noexcept

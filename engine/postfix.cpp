@@ -118,10 +118,12 @@ extended Engine::run_postfix(const std::vector<TToken>& postfix, token_stack& op
             const TToken left = pop_token(operands);
             if (engine_failed) return 0;
             const extended value = apply_operator(current.op, left.value, right.value);
-            // Recorded for the repeated "=", also when the operator failed.
+            // Recorded for the repeated "=", also when the operator failed. The
+            // evaluation reports only the text's own operations: one inside a
+            // function's argument is no step of the text the user can repeat.
             last_operator = current.op;
             last_operand = right.value;
-            last_operation_ = operation{current.op, right.value};
+            if (nesting_depth_ == 1) last_operation_ = operation{current.op, right.value};
             push_token(operands, TToken{true, '\0', value});
         }
         if (engine_failed) return 0;

@@ -98,6 +98,7 @@ std::size_t Engine::scan_name(std::string_view text, std::size_t pos, std::vecto
         return pos;
     }
 
+    if (nesting_depth_ == 1) called_at_own_level_ = true;
     if (pos >= text.size() || text[pos] != '(') {
         // A variable reference.
         TVariable reference;

@@ -1,7 +1,8 @@
 // Feeds arbitrary texts to one engine, line by line, so that variables defined by
 // one line are used by later ones. The first byte picks the angle unit; a line that
 // starts with "!" calls a function directly: "!name" applies it to the value of the
-// previous line. Nothing may crash, hang, trap or leave the stated bounds.
+// previous line. Nothing may crash, hang, trap or leave the stated bounds, and a text
+// the check of the bounds finds beyond one never evaluates.
 
 #include "cad_cal.h"
 
@@ -48,6 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool ok = engine.evaluate_expression(line, value);
         // Success and the failure flag always agree, and a success reports nothing.
         check(ok == !engine.engine_failed);
+        // The check without evaluating, which the keypad trusts, never lets pass a text
+        // that goes beyond a bound.
+        if (cad_cal::exceeded_limit(line)) check(!ok);
         if (ok) {
             check(messages == messages_before);
             previous = value;

@@ -9,7 +9,7 @@ namespace {
 
 // Each short word is only another spelling of one control's objectName, so that a
 // word presses exactly the key a click on that control presses.
-constexpr std::array<short_word, 43> words{{
+constexpr std::array<short_word, 44> words{{
     {"bs", "bt_backspace"},
     {"ce", "bt_ce"},
     {"c", "bt_c"},
@@ -34,6 +34,7 @@ constexpr std::array<short_word, 43> words{{
     {"cuberoot", "TntButton3"},
     {"powten", "bt_10x"},
     {"1/x", "bt_div_x"},
+    {"%", "bt_nouse"},
     {"ln", "bt_ln"},
     {"sin", "bt_sin"},
     {"cos", "bt_cos"},

@@ -10,7 +10,7 @@
 //   numbers     "12" is bt_1 bt_2, "1.5" is bt_1 bt_dot bt_5, "." is bt_dot
 //   entry       bs ce c neg exp fe
 //   operators   + - * / ^ yroot mod ( ) =
-//   functions   sqrt log fact sqr cube cuberoot powten 1/x, and the keys Inv relabels
+//   functions   sqrt log fact sqr cube cuberoot powten 1/x %, and the keys Inv relabels
 //               by their captions without Inv: ln sin cos tan sinh cosh tanh int dms pi
 //   modes       inv, and the angle units deg rad grad
 //   memory      mc mr ms m+ m-

@@ -144,7 +144,8 @@ TEST_F(bounded_engine, multiplying_references_stop_at_the_count_of_evaluations)
     const auto formula = [](std::string_view name, std::string_view term) {
         std::string text(name);
         text.append(1, '=').append(term);
-        while (text.size() + 1 + term.size() <= cad_cal::Engine::max_working_text) text.append(1, '+').append(term);
+        // A definition of 254 bytes: a stored formula keeps at most 255.
+        while (text.size() + 1 + term.size() <= 254) text.append(1, '+').append(term);
         return text;
     };
     ASSERT_TRUE(evaluate("a=1"));

@@ -25,71 +25,64 @@ std::string repeat(std::string_view piece, std::size_t times)
     return out;
 }
 
-TEST(evaluation_limits, working_text_holds_at_most_254_bytes)
+constexpr std::size_t max_text = cad_cal::Engine::max_working_text;
+
+TEST(evaluation_limits, working_text_holds_at_most_its_capacity)
 {
-    // Few tokens, so that only the length of the text counts.
-    const std::string one_134 = std::string(133, '0') + "1";  // 134-byte number, 1
-    const std::string two_119 = std::string(118, '0') + "2";
-    const std::string two_120 = std::string(119, '0') + "2";
-    ASSERT_EQ(one_134.size() + 1 + two_119.size(), 254U);
+    // 256 terms of 128 bytes: few tokens, so that only the length of the text counts.
+    const std::string term = std::string(126, '0') + "1+";  // 128 bytes, 1
+    const std::string last = std::string(127, '0') + "1";   // 128 bytes, 1
+    const std::string full = repeat(term, max_text / 128 - 1) + last;
+    ASSERT_EQ(full.size(), max_text);
+    const auto terms = static_cast<extended>(max_text / 128);
 
     {
-        SCOPED_TRACE("254 bytes");
-        expect_value(evaluate_fresh(one_134 + "+" + two_119), 3.0L);
+        SCOPED_TRACE("at the capacity");
+        expect_value(evaluate_fresh(full), terms);
     }
     {
-        SCOPED_TRACE("254 bytes after removing blanks");
-        expect_value(evaluate_fresh("  " + one_134 + " + " + two_119 + "  "), 3.0L);
+        SCOPED_TRACE("at the capacity after removing blanks");
+        expect_value(evaluate_fresh("  " + full + "  "), terms);
     }
     {
         // "mod" becomes one character before the length counts.
-        SCOPED_TRACE("256 bytes, 254 after replacing mod");
-        const std::string seven_134 = std::string(133, '0') + "7";
-        expect_value(evaluate_fresh(seven_134 + "mod" + std::string(118, '0') + "4"), 3.0L);
+        SCOPED_TRACE("two bytes over, at the capacity after replacing mod");
+        expect_value(evaluate_fresh(full.substr(0, full.size() - 2) + "mod1"), terms - 1);
     }
     {
-        SCOPED_TRACE("255 bytes");
-        expect_failure(evaluate_fresh(one_134 + "+" + two_120), calculation_failed);
-    }
-    {
-        SCOPED_TRACE("far too long");
-        expect_failure(evaluate_fresh(repeat("1+", 200) + "1"), calculation_failed);
+        SCOPED_TRACE("one byte over");
+        expect_failure(evaluate_fresh("0" + full), calculation_failed);
     }
 }
 
-TEST(evaluation_limits, token_list_holds_at_most_254_tokens)
+TEST(evaluation_limits, a_sum_of_a_thousand_terms_is_evaluated)
 {
-    // Each "(-" adds three tokens ("(", the inserted 0 and "-") for two bytes.
-    const auto negations = [](std::size_t pairs, std::size_t plus_ones) {
-        return repeat("(-", pairs) + "1" + repeat(")", pairs) + repeat("+1", plus_ones);
-    };
-    // 4 * 60 + 1 + 2 * 6 = 253 tokens; 60 negations leave 1, and six ones are added.
+    expect_value(evaluate_fresh(repeat(" 1 +", 999) + " 1"), 1000.0L);
+    // Long terms too: 16 bytes a term, every partial sum exact.
+    expect_value(evaluate_fresh(repeat("123456789012345+", 999) + "123456789012345"), 123456789012345000.0L);
+}
+
+TEST(evaluation_limits, token_list_holds_one_token_less_than_a_stack)
+{
+    ASSERT_EQ(cad_cal::Engine::max_tokens + 1, cad_cal::Engine::stack_capacity);
+    // 2n + 1 tokens.
+    const auto sum = [](std::size_t pluses) { return repeat("1+", pluses) + "1"; };
     {
-        SCOPED_TRACE("253 tokens");
-        const std::string text = negations(60, 6);
-        ASSERT_LE(text.size(), 254U);
-        expect_value(evaluate_fresh(text), 7.0L);
-    }
-    // "(...)5" ends with two operands in a row, which makes the count even:
-    // 1 + 4 * 60 + 1 + 2 * 5 + 1 + 1 = 254 tokens; the last operand is the result.
-    {
-        SCOPED_TRACE("254 tokens");
-        const std::string text = "(" + negations(60, 5) + ")5";
-        ASSERT_LE(text.size(), 254U);
-        expect_value(evaluate_fresh(text), 5.0L);
-    }
-    // 4 * 60 + 1 + 2 * 7 = 255 tokens.
-    {
-        SCOPED_TRACE("255 tokens");
-        const std::string text = negations(60, 7);
-        ASSERT_LE(text.size(), 254U);
-        expect_failure(evaluate_fresh(text), calculation_failed);
+        SCOPED_TRACE("as many tokens as the list holds");
+        expect_value(evaluate_fresh(sum(999)), 1000.0L);
     }
     {
-        SCOPED_TRACE("many more tokens");
-        const std::string text = negations(80, 0);
-        ASSERT_LE(text.size(), 254U);
-        expect_failure(evaluate_fresh(text), calculation_failed);
+        // "(...)5" ends with two operands in a row, which makes the count even:
+        // 1 + 2 * 998 + 1 + 1 + 1 = 2000 tokens.
+        SCOPED_TRACE("one token more");
+        expect_failure(evaluate_fresh("(" + sum(998) + ")5"), calculation_failed);
+    }
+    {
+        // Each "(-" adds three tokens ("(", the inserted 0 and "-") for two bytes.
+        SCOPED_TRACE("signs in parentheses fill the stacks to the last place");
+        const std::size_t pairs = (cad_cal::Engine::max_tokens - 1) / 4;  // 4 tokens a pair with its ")"
+        expect_value(evaluate_fresh(repeat("(-", pairs) + "1" + std::string(pairs, ')')), pairs % 2 == 0 ? 1.0L : -1.0L);
+        expect_failure(evaluate_fresh(repeat("(-", pairs + 1) + "1" + std::string(pairs + 1, ')')), calculation_failed);
     }
 }
 

@@ -24,7 +24,8 @@ struct outcome_case {
     std::optional<extended> value;            // empty: the evaluation fails
     std::optional<engine_message> code;       // the failure's message, if it has one
     std::string message;                      // its full text
-    std::optional<operation> last_operation;  // the last operation applied
+    std::optional<operation> last_operation;  // the last operation applied at the text's own level
+    bool called = false;                      // a call at the text's own level
 };
 
 void PrintTo(const outcome_case& row, std::ostream* os)
@@ -37,17 +38,21 @@ const std::string long_number(135, '7');  // one byte beyond what the scan keeps
 const outcome_case outcome_cases[] = {
     {"value_and_its_outermost_operation", "12+3*2", 18.0L, {}, "", operation{'+', 6.0L}},
     {"value_without_an_operation", "42", 42.0L, {}, "", std::nullopt},
-    {"operation_inside_a_function_argument", "sqrt(2+2)", 2.0L, {}, "", operation{'+', 2.0L}},
+    // An operation inside a call's argument is the call's step, not the text's: a
+    // repeated "=" must not repeat it.
+    {"operation_inside_a_function_argument", "sqrt(2+2)", 2.0L, {}, "", std::nullopt, true},
+    {"operation_after_a_call_is_the_text_own", "sqrt(3+1)+3*2", 8.0L, {}, "", operation{'+', 6.0L}, true},
+    {"signed_argument_reports_no_subtraction", "sin(-5)*0+1", 1.0L, {}, "", operation{'+', 1.0L}, true},
     {"failed_operation_is_still_the_last", "5/0", std::nullopt, engine_message::division_by_zero,
      "除数不能为零...", operation{'/', 0.0L}},
     {"unmatched_parenthesis_reaches_the_operators", "2*(3+4", std::nullopt, engine_message::bad_operator,
      "运算符号错误...", operation{'(', 7.0L}},
     {"missing_operand_before_any_operation", "5+", std::nullopt, engine_message::calculation_failed, "计算失败...",
      std::nullopt},
-    {"logarithm_of_zero", "log(0)", std::nullopt, engine_message::invalid_input, "无效输入...", std::nullopt},
+    {"logarithm_of_zero", "log(0)", std::nullopt, engine_message::invalid_input, "无效输入...", std::nullopt, true},
     // The messages with a detail carry it in their text, as the handler gets it.
     {"unknown_function_names_itself", "foo(1)", std::nullopt, engine_message::unknown_function, "错误的函数:FOO",
-     std::nullopt},
+     std::nullopt, true},
     {"too_long_number_is_echoed", long_number, std::nullopt, engine_message::number_too_long,
      "数据太长,计算失败 : " + long_number, std::nullopt},
     {"too_long_name_is_echoed", "abcdefghijklmnopq", std::nullopt, engine_message::symbol_too_long,
@@ -69,6 +74,7 @@ TEST_P(evaluation_outcome, carries_the_result_and_the_last_operation)
 
     EXPECT_TRUE(heard.empty()) << "the handler heard " << heard.front();
     EXPECT_EQ(got.last_operation, row.last_operation);
+    EXPECT_EQ(got.called, row.called);
     EXPECT_EQ(engine.engine_failed, !row.value.has_value());
     if (row.value) {
         ASSERT_NE(got.value(), nullptr) << "failed";

@@ -109,7 +109,7 @@ const keyboard_case keyboard_cases[] = {
     {"ctrl_m_is_equals", stroke("Ctrl+M", '\r', key_focus::elsewhere, true), calc, pressed("bt_eq")},
     {"ctrl_h_is_backspace", stroke("Ctrl+H", '\b', key_focus::elsewhere, true), calc, pressed("bt_backspace")},
     {"ctrl_with_a_letter_is_no_letter", stroke("Ctrl+T", 't', key_focus::elsewhere, true), calc, left_alone},
-    {"percent_has_no_key", stroke("Shift+%", '%'), calc, left_alone},
+    {"percent_is_the_percent_key", stroke("Shift+%", '%'), calc, pressed("bt_nouse")},
     {"a_key_without_a_character", stroke("F12"), calc, left_alone},
 };
 

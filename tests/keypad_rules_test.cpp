@@ -3,7 +3,8 @@
 // starts again, keys next to parentheses multiply, function keys and pi after an
 // operator, ")" and ± on what already stands in the expression, computed values that
 // keep their 80-bit value, divisors that are zero only when they are zero, and the
-// repeated "=" that works on the entry. Key sequences in, the two lines out.
+// repeated "=" that works on the entry; the exponent's typed sign and percent. Key
+// sequences in, the two lines out.
 
 #include "calculator_driver.h"
 #include "key_sequence_table.h"
@@ -36,16 +37,15 @@ constexpr sequence_case failure_cases[] = {
     {"sign_leaves_an_overflow_result", "10 ^ 5000 = neg", overflow, ""},
     {"clear_after_a_failed_plus", "10 / 0 + c", "0", ""},
     {"starting_over_forgets_the_last_operation", "2 + 3 = 0 log 5 =", "5", ""},
-    // Three long numbers overflow the engine's 254 characters: the sum fails as a
-    // whole instead of dropping the third.
-    {"text_too_long_for_the_engine",
+    // Three long numbers fit the engine's working text together: the sum is shown.
+    {"long_numbers_are_summed",
      "111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111 + "
      "222222222222222222222222222222222222222222222222222222222222222222222222222222222222222222 + "
      "333333333333333333333333333333333333333333333333333333333333333333333333333333333333333333 +",
-     "计算失败...",
+     "6.66666666666666667e+89",
      " 111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111 + "
      "222222222222222222222222222222222222222222222222222222222222222222222222222222222222222222 + "
-     "333333333333333333333333333333333333333333333333333333333333333333333333333333333333333333"},
+     "333333333333333333333333333333333333333333333333333333333333333333333333333333333333333333 +"},
 };
 
 INSTANTIATE_TEST_SUITE_P(failure, key_sequence, testing::ValuesIn(failure_cases), row_name);
@@ -183,11 +183,85 @@ constexpr sequence_case divisor_and_repeat_cases[] = {
     {"nothing_to_repeat_shows_the_entry", "5 =", "5", ""},
     {"nothing_to_repeat_reads_a_typed_exponent", "1 exp 5 =", "100000", ""},
     {"power_is_not_repeated", "2 ^ 3 = 5 =", "5", ""},
+    // Only the expression's own last step repeats, never one inside an argument.
+    {"call_of_a_group_is_not_repeated", "( 30 - 10 ) sin = =", "0.342020143325668733", ""},
+    {"call_of_a_signed_entry_is_not_repeated", "5 neg sin = =", "-0.087155742747658174", ""},
+    {"operation_after_a_call_repeats", "2 + ( 30 - 10 ) sin = =", "2.68404028665133747", ""},
+    {"call_after_an_earlier_sum_is_not_repeated", "2 + 3 = ( 30 - 10 ) sin = =", "0.342020143325668733", ""},
     // The point never goes into an exponent.
     {"point_is_ignored_in_an_exponent", "1 exp 5 . 5", "1e+55", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(divisor_and_repeat, key_sequence, testing::ValuesIn(divisor_and_repeat_cases), row_name);
+
+// While the exponent has no digit yet, "-" and "+" give it its sign, as ± does (and as
+// a pasted 6.626e-34 means); once it has a digit they are operators again.
+constexpr sequence_case exponent_sign_cases[] = {
+    {"minus_right_after_exp_is_the_sign", "6.626 exp - 34", "6.626e-34", ""},
+    {"planck_constant_times_two", "fe 6.626 exp - 34 * 2 =", "1.3252e-033", ""},
+    {"plus_right_after_exp_is_the_sign", "1 exp - + 5", "1e+5", ""},
+    {"minus_after_an_exponent_digit_subtracts", "1 exp 5 - 2 =", "99998", ""},
+    {"a_typed_zero_is_a_digit", "1 exp 0 - 2 =", "-1", ""},
+    {"sign_again_once_backspace_took_the_digits", "1 exp 5 bs - 3", "1e-3", ""},
+    {"other_operators_still_operate", "2 exp * 3 =", "6", ""},
+    {"minus_on_a_result_with_an_exponent_subtracts", "fe 2 = - 1 =", "1e+000", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(exponent_sign, key_sequence, testing::ValuesIn(exponent_sign_cases), row_name);
+
+// Percent: after + or -, a percentage of the value before the operator at its level;
+// after any other operator, or none, a hundredth. The expression writes what it computes.
+constexpr sequence_case percent_cases[] = {
+    {"plus_percent_shows_the_percentage", "200 + 10 %", "20", " 200 + (200*10/100)"},
+    {"plus_percent", "200 + 10 % =", "220", ""},
+    {"minus_percent", "200 - 10 % =", "180", ""},
+    {"times_percent", "200 * 10 %", "0.1", " 200 * (10/100)"},
+    {"times_percent_result", "200 * 10 % =", "20", ""},
+    {"divided_by_percent", "200 / 10 % =", "2000", ""},
+    {"percent_without_an_operator", "50 % =", "0.5", ""},
+    {"percent_of_a_result_stays_out_of_the_expression", "10 + 5 = %", "0.15", ""},
+    {"base_is_the_whole_value_before_the_operator", "5 * 4 + 10 % =", "22", ""},
+    {"base_is_the_value_of_its_own_level", "( 1 + 2 + 10 % ) * 2 =", "6.6", ""},
+    {"percent_of_a_group", "200 + ( 5 + 5 ) % =", "220", ""},
+    {"percent_of_a_negative_entry", "100 + 10 neg % =", "90", ""},
+    {"percent_twice", "200 + 10 % % =", "240", ""},
+    {"digit_replaces_the_percentage", "200 + 10 % 5 =", "205", ""},
+    {"repeated_equals_adds_the_percentage_again", "200 + 10 % = =", "240", ""},
+    {"percent_as_an_exponent", "2 ^ 50 % =", "1.41421356237309505", ""},
+    {"percent_right_after_the_operator_takes_the_shown_value", "200 + % =", "600", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(percent, key_sequence, testing::ValuesIn(percent_cases), row_name);
+
+TEST(equals_result, goes_to_the_clipboard_also_for_a_lone_number_and_a_repeat)
+{
+    calculator_driver driver;
+    ASSERT_TRUE(driver.press("42 ="));
+    EXPECT_EQ(driver.display.clipboard, "42");
+    EXPECT_TRUE(driver.display.history.empty()) << "a lone number adds no row";
+    ASSERT_TRUE(driver.press("2 + 3 ="));
+    EXPECT_EQ(driver.display.clipboard, "5");
+    ASSERT_TRUE(driver.press("="));
+    EXPECT_EQ(driver.display.clipboard, "8");
+    EXPECT_EQ(driver.display.history, (std::vector<std::string>{"2 + 3 = 5", "5 + 3 = 8"}));
+}
+
+// "(" after an entry that is no number (± then Backspace leave a lone "-") refuses it as
+// "×" does: the conversion box, and nothing written.
+TEST(left_parenthesis, after_an_entry_that_is_no_number_writes_nothing)
+{
+    calculator_driver driver;
+    ASSERT_TRUE(driver.press("2 + 5 neg bs"));
+    ASSERT_EQ(driver.display.input, "-");
+    ASSERT_TRUE(driver.press("("));
+    ASSERT_EQ(driver.display.boxes.size(), 1U);
+    EXPECT_EQ(driver.display.boxes[0].text, "'-' is not a valid floating point value.");
+    EXPECT_EQ(driver.display.expr, " 2 +");
+    EXPECT_EQ(driver.keypad().expr_text(), " 2 +");
+    EXPECT_EQ(driver.keypad().open_parens(), 0);
+    ASSERT_TRUE(driver.press("bs 3 ) ="));
+    EXPECT_EQ(driver.display.input, "5") << "the calculation goes on as if the key had not been pressed";
+}
 
 TEST(failure_state, starts_with_the_failing_key_and_ends_by_starting_over)
 {

@@ -114,6 +114,11 @@ const repeat_record_case repeat_record_cases[] = {
     {"angle_switch_rewriting_calls_is_aside", "2 + 3 = 1 + ( 10 * 3 ) sin rad", cad_cal::operation{'+', 3.0L},
      "0.5"},
     {"equals_without_an_operation_keeps_the_earlier", "2 + 3 = ( 7 ) = =", cad_cal::operation{'+', 3.0L}, "10"},
+    // A call's argument is no step of the expression; a call ending it leaves nothing.
+    {"equals_ending_in_a_call_leaves_nothing_to_repeat", "2 + 3 = ( 30 - 10 ) sin =", std::nullopt,
+     "0.342020143325668733"},
+    {"operation_after_the_call_is_the_one_repeated", "( 30 - 10 ) sin * 2 =", cad_cal::operation{'*', 2.0L},
+     "0.684040286651337466"},
 };
 
 class repeat_record : public ::testing::TestWithParam<repeat_record_case> {};

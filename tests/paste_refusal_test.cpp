@@ -92,13 +92,15 @@ INSTANTIATE_TEST_SUITE_P(refused, calculator_refusal, testing::ValuesIn(refusal_
 
 TEST(calculator_paste_length, counts_characters_of_the_text_without_surrounding_blanks)
 {
-    // 254 characters of which 126 are the two-byte "×": 380 bytes.
+    // The longest text, of which half the characters are the two-byte "×".
+    const std::size_t longest = calculator_paste_max_characters;
     std::string text = "11";
-    for (int i = 0; i < 126; ++i) text += "\u00D7" "1";
+    for (std::size_t i = 0; i < (longest - 2) / 2; ++i) text += "\u00D7" "1";
+    ASSERT_EQ(longest % 2, 0U);
     EXPECT_EQ(plan_calculator_paste(text).what, kind::expression);
     EXPECT_EQ(plan_calculator_paste("\n  " + text + "  \r\n").what, kind::expression);
     EXPECT_EQ(plan_calculator_paste("1" + text).refusal, paste_refusal::too_long);
-    EXPECT_EQ(plan_calculator_paste(std::string(255, '1')).reason, "无法粘贴：超过 254 个字符");
+    EXPECT_EQ(plan_calculator_paste(std::string(longest + 1, '1')).reason, "无法粘贴：超过 32768 个字符");
 }
 
 struct reason_case {

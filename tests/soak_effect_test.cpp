@@ -2,6 +2,7 @@
 // state before it: memory keys, Add, CAD, the notepad, pastes on either panel, the
 // tape, Delete, the history grid, and the operators that must take the shown value.
 
+#include "paste_plan.h"
 #include "soak_events.h"
 #include "soak_invariants.h"
 
@@ -69,7 +70,8 @@ const effect_case effect_cases[] = {
     {"calculator_paste_may_start_over", paste("2*3"), true, false, {.may_start_over = true}},
     {"parenthesised_paste_may_start_over", paste("(1+2)"), true, false, {.may_start_over = true}},
     {"refused_paste_never_starts_over", paste("2*-3"), true, false, {}},
-    {"too_long_paste_never_starts_over", paste(std::string(255, '1')), true, false, {}},
+    {"too_long_paste_never_starts_over", paste(std::string(calculator_paste_max_characters + 1, '1')), true, false,
+     {}},
     {"paste_into_the_notepad", paste("12"), false, true, {.typed_into_notepad = true}},
     {"ctrl_v_pastes_the_clipboard", press("Ctrl+V"), false, false,
      {.pastes_numbers = true, .pasted_numbers = {"4", "5"}}, false, false, clipboard_4_5},
@@ -120,6 +122,40 @@ TEST_P(effect_table, tells_what_the_event_may_change)
     EXPECT_EQ(got.pasted_numbers, row.expected.pasted_numbers) << describe(row.event);
     EXPECT_EQ(got.removes_selected_item, row.expected.removes_selected_item) << describe(row.event);
     EXPECT_EQ(got.operator_key, row.expected.operator_key) << describe(row.event);
+}
+
+// Which events are one key or paste of the calculator panel, whose refusal must change
+// nothing; F-E switches before it may be refused.
+struct refusable_case {
+    std::string_view name;
+    soak_event event;
+    bool calculator_in_front;
+    bool calculator_key;
+    bool calculator_paste;
+    bool fe_key;
+};
+
+const refusable_case refusable_cases[] = {
+    {"clicked_operator", click("bt_plus"), true, true, false, false},
+    {"typed_percent", type('%'), true, true, false, false},
+    {"fe_switch", click("bt_f_e"), true, true, false, true},
+    {"fe_letter", type('v'), true, true, false, true},
+    {"paste_on_the_calculator", paste("1+2"), true, false, true, false},
+    {"paste_on_the_statistics_panel", paste("1+2"), false, false, false, false},
+    {"statistics_key", click("bt_tj_add"), false, false, false, false},
+    {"letter_without_a_key", type('x'), true, false, false, false},
+};
+
+TEST(effect_refusal, marks_the_keys_and_pastes_of_the_calculator_panel)
+{
+    for (const refusable_case& row : refusable_cases) {
+        window_snapshot before;
+        before.calculator_in_front = row.calculator_in_front;
+        const event_effect got = effect_of(row.event, before);
+        EXPECT_EQ(got.calculator_key, row.calculator_key) << row.name;
+        EXPECT_EQ(got.calculator_paste, row.calculator_paste) << row.name;
+        EXPECT_EQ(got.fe_key, row.fe_key) << row.name;
+    }
 }
 
 TEST(effect_context, only_pastes_read_the_clipboard_and_only_the_tape_reads_the_history)

@@ -39,6 +39,7 @@ event_effect paste_effect(std::string_view text, const window_snapshot& before)
 {
     event_effect effect;
     if (before.calculator_in_front) {
+        effect.calculator_paste = true;
         const calculator_paste plan = plan_calculator_paste(text);
         effect.may_start_over = plan.what != calculator_paste::kind::refused && !plan.keys.empty() &&
                                 starts_over(kind_of_action(plan.keys.front().action));
@@ -132,6 +133,8 @@ event_effect effect_of(const soak_event& event, const window_snapshot& before, c
     }
     effect.memory_key = kind == key_kind::memory_change;
     effect.operator_key = before.calculator_in_front && kind == key_kind::operator_key;
+    effect.calculator_key = before.calculator_in_front && kind != key_kind::disabled;
+    effect.fe_key = kind == key_kind::fe;
     effect.may_start_over = before.calculator_in_front && starts_over(kind);
     effect.add = kind == key_kind::add;
     effect.clear_list = kind == key_kind::clear_list;

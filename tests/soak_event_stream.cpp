@@ -37,7 +37,6 @@ constexpr std::array<unsigned, kind_count> calculator_mix = [] {
     w[static_cast<std::size_t>(key_kind::fe)] = 15;
     w[static_cast<std::size_t>(key_kind::angle)] = 15;
     w[static_cast<std::size_t>(key_kind::panel_switch)] = 8;
-    w[static_cast<std::size_t>(key_kind::disabled)] = 2;
     return w;
 }();
 

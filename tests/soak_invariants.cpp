@@ -72,6 +72,57 @@ std::optional<violation> check_boxes(const window_snapshot& before, std::span<co
     return std::nullopt;
 }
 
+// The notices of a key or paste that was not carried out at all.
+bool is_refusal_notice(std::string_view notice)
+{
+    return notice.starts_with("此键未执行：") || notice.starts_with("粘贴未执行：") || notice.starts_with("无法粘贴：");
+}
+
+bool is_conversion_box(const shown_box& box)
+{
+    return box.text.starts_with(conversion_head) && box.text.ends_with(conversion_tail);
+}
+
+std::optional<violation> check_refusal(const window_snapshot& before, const window_snapshot& after,
+                                       const event_effect& effect, std::span<const shown_box> boxes)
+{
+    if (!before.calculator_in_front) return std::nullopt;
+    // Each key and paste dismisses the notice before it acts: one shown now is its own.
+    const bool refused_with_notice =
+        (effect.calculator_key || effect.calculator_paste) && after.notice_shown && is_refusal_notice(after.notice_text);
+    const bool refused_with_box = effect.calculator_key && !effect.fe_key &&
+                                  std::any_of(boxes.begin(), boxes.end(), is_conversion_box);
+    if (!refused_with_notice && !refused_with_box) return std::nullopt;
+    const auto changed = [](std::string_view what, const std::string& from, const std::string& to) {
+        return violation{invariant::refused_key_changes_nothing, std::string(what) + " " + quoted(from) + " -> " + quoted(to)};
+    };
+    if (after.entry_line != before.entry_line) return changed("lb_input", before.entry_line, after.entry_line);
+    if (after.expression_line != before.expression_line) {
+        return changed("lb_title", before.expression_line, after.expression_line);
+    }
+    if (after.open_parens != before.open_parens || after.closed_parens != before.closed_parens ||
+        after.angle_unit != before.angle_unit || after.fe_mode != before.fe_mode ||
+        !same_value(after.memory_value, before.memory_value) || after.memory_marked != before.memory_marked) {
+        return violation{invariant::refused_key_changes_nothing, "the parentheses, the modes or the memory changed"};
+    }
+    return std::nullopt;
+}
+
+// A computed nonzero value whose text reads as zero would be a wrong answer shown
+// without a word (fixed form once rounded tiny values to 0).
+std::optional<violation> check_nonzero_shown(const window_snapshot& after)
+{
+    if (!after.entry_value || *after.entry_value == 0 || !std::isfinite(*after.entry_value)) return std::nullopt;
+    std::string_view shown = after.entry_line;
+    if (shown.starts_with('-')) shown.remove_prefix(1);
+    const std::optional<cad_cal::extended> read = cad_cal::parse_number_text(shown);
+    if (read && *read == 0) {
+        return violation{invariant::nonzero_value_never_shows_as_zero,
+                         "lb_input " + quoted(after.entry_line) + " for " + exact_text(*after.entry_value)};
+    }
+    return std::nullopt;
+}
+
 std::optional<violation> check_calculator(const window_snapshot& after)
 {
     if (after.entry_line != after.input_text) {
@@ -322,6 +373,8 @@ std::optional<violation> check_event(const window_snapshot& before, const window
     }
     if (auto found = check_boxes(before, boxes)) return found;
     if (auto found = check_calculator(after)) return found;
+    if (auto found = check_refusal(before, after, effect, boxes)) return found;
+    if (auto found = check_nonzero_shown(after)) return found;
     // The operators, "=", the memory changes and the mode keys never touch a failure.
     if (is_failure_text(before.entry_line) && after.entry_line != before.entry_line && !effect.may_start_over) {
         return violation{invariant::failure_stays_until_a_new_start,

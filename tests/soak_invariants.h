@@ -57,6 +57,7 @@ struct window_snapshot {
     std::string entry_line;  // lb_input
     std::string expression_line;  // lb_title
     std::string input_text;
+    std::optional<cad_cal::extended> entry_value;  // what a computed entry stands for
     bool fe_mode = false;
     std::int32_t angle_unit = cad_cal::angle_degrees;
     int open_parens = 0;
@@ -87,6 +88,7 @@ struct window_snapshot {
     std::optional<restart_record> restart;    // when that event was a restart
 
     bool notice_shown = false;       // lb_notice
+    std::string notice_text;
     std::string keys_under_notice;   // the visible keys it covers, by name
 };
 
@@ -127,6 +129,12 @@ struct event_effect {
     // One of the seven operators of the calculator panel, clicked or typed: it must take
     // the value the entry line showed.
     bool operator_key = false;
+    // One key of the calculator panel (clicked, typed or by shortcut), or a paste there.
+    // A key that is refused must change nothing; F-E alone switches before it reads
+    // the entry, and may then be refused with the box.
+    bool calculator_key = false;
+    bool calculator_paste = false;
+    bool fe_key = false;
     // The program closed and started again: what is kept comes back, the rest starts
     // fresh (a failure on the entry line among it).
     bool restart = false;
@@ -161,6 +169,10 @@ inline constexpr std::string_view memory_marks_show_the_register = "both memory 
 inline constexpr std::string_view operator_takes_the_shown_value =
     "an operator key that appends itself takes the value the entry line showed as its left operand";
 inline constexpr std::string_view notice_covers_no_key = "a notice never covers a key";
+inline constexpr std::string_view refused_key_changes_nothing =
+    "a key or paste that is refused (with a notice, or with the box for an entry that is no number) leaves both "
+    "lines and the calculator's state as they were";
+inline constexpr std::string_view nonzero_value_never_shows_as_zero = "the entry line never shows 0 for a nonzero value";
 inline constexpr std::string_view restart_brings_back_what_is_kept =
     "a restart brings back the memory's bits, the history, the list, the notepad, the modes and the shown "
     "parts, and starts the expression fresh on the calculator panel";

@@ -35,6 +35,30 @@ const event_effect paste_1_2{.pastes_numbers = true, .pasted_numbers = {"1", "2"
 const event_effect paste_nothing{.pastes_numbers = true};
 const event_effect delete_selected{.removes_selected_item = true};
 const event_effect restart_effect{.may_start_over = true, .restart = true};
+const event_effect calculator_key{.calculator_key = true};
+const event_effect fe_key{.calculator_key = true, .fe_key = true};
+const event_effect calculator_paste{.calculator_paste = true};
+
+// A key or paste that a notice says was refused.
+std::function<void(window_snapshot&)> refused(std::function<void(window_snapshot&)> change = {})
+{
+    return [change](window_snapshot& s) {
+        s.notice_shown = true;
+        s.notice_text = "此键未执行：表达式将超过 1999 个数和运算符";
+        if (change) change(s);
+    };
+}
+
+// The entry showing text for a computed value.
+std::function<void(window_snapshot&)> computed(std::string text, cad_cal::extended value)
+{
+    return [text, value](window_snapshot& s) {
+        s.entry_line = s.input_text = text;
+        s.entry_value = value;
+    };
+}
+
+const shown_box lone_minus_box{"计算器", "'-' is not a valid floating point value."};
 
 // A window with something in every kept part, and a restart that brought it all back.
 kept_view kept_sample()
@@ -184,6 +208,25 @@ const invariant_case invariant_cases[] = {
      [](window_snapshot& s) { s.memory_marked = false, s.memory_value = 0, s.statistics_mark = " "; }, memory_key, {},
      invariant::memory_marks_show_the_register},
     {"notice_over_the_display", [](window_snapshot& s) { s.notice_shown = true; }, no_effect, {}, {}},
+    {"refused_key_leaves_everything", refused(), calculator_key, {}, {}},
+    {"refused_key_changed_the_expression", refused([](window_snapshot& s) { s.expression_line = " 1 +"; }),
+     calculator_key, {}, invariant::refused_key_changes_nothing},
+    {"refused_paste_changed_the_entry", refused([](window_snapshot& s) { s.entry_line = s.input_text = "1"; }),
+     calculator_paste, {}, invariant::refused_key_changes_nothing},
+    {"refused_key_switched_the_unit", refused([](window_snapshot& s) { s.angle_unit = cad_cal::angle_radians; }),
+     calculator_key, {}, invariant::refused_key_changes_nothing},
+    // A notice left from an earlier key says nothing of an event that is no key.
+    {"old_notice_after_another_event", refused([](window_snapshot& s) { s.expression_line = " 1 +"; }), no_effect, {},
+     {}},
+    {"key_refused_by_the_box_wrote_its_operand", [](window_snapshot& s) { s.expression_line = " (-) *("; },
+     calculator_key, {lone_minus_box}, invariant::refused_key_changes_nothing},
+    {"fe_switches_before_the_box", [](window_snapshot& s) { s.fe_mode = true; }, fe_key, {lone_minus_box}, {}},
+    {"small_value_shown_in_full", computed("1.3252e-33", 1.3252e-33L), no_effect, {}, {}},
+    {"small_value_shown_as_zero", computed("0", 1.3252e-33L), no_effect, {},
+     invariant::nonzero_value_never_shows_as_zero},
+    {"small_negative_value_shown_as_zero", computed("-0.000000000000000000", -1e-30L), no_effect, {},
+     invariant::nonzero_value_never_shows_as_zero},
+    {"zero_value_shown_as_zero", computed("0", 0.0L), no_effect, {}, {}},
     {"notice_over_a_key", [](window_snapshot& s) { s.notice_shown = true, s.keys_under_notice = "bt_mc "; }, no_effect,
      {}, invariant::notice_covers_no_key},
     // A restart: everything kept comes back, a failure on the entry line does not.

@@ -40,7 +40,8 @@ key_kind kind_of(key_action action)
     case bt_sqrt_3Click:
     case bt_sqrtClick:
     case bt_10_xClick:
-    case bt_div_xClick: return key_kind::function;
+    case bt_div_xClick:
+    case percent: return key_kind::function;
     case bt_backspaceClick:
     case bt_ceClick:
     case bt_negtiveClick:

@@ -100,17 +100,28 @@ std::string column_text(soak_random& random, std::uint64_t most)
     return text;
 }
 
-// Beyond the calculator panel's limit: a long sum, or a long column.
+// Beyond the calculator panel's bounds: a sum longer than a paste may be, a shorter sum
+// of more terms than the engine's token list holds (its keys reach the bound, and the
+// paste is refused whole), or a long column.
 std::string long_text(soak_random& random)
 {
-    if (random.below(2) == 0) {
+    switch (random.below(3)) {
+    case 0: {
         std::string text = number_text(random);
         while (text.size() <= calculator_paste_max_characters) text += "+" + number_text(random);
         return text;
     }
-    std::string text;
-    while (text.size() <= calculator_paste_max_characters) text += digits(random, 5) + "\n";
-    return text;
+    case 1: {
+        std::string text = digits(random, 3);
+        for (std::size_t terms = 1; terms <= cad_cal::token_list_capacity / 2; ++terms) text += "+" + digits(random, 3);
+        return text;
+    }
+    default: {
+        std::string text;
+        for (int line = 0; line < 60; ++line) text += digits(random, 5) + "\n";
+        return text;
+    }
+    }
 }
 
 // What a careless copy picks up: operators without operands, stray parentheses.

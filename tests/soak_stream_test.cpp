@@ -131,7 +131,10 @@ TEST(soak_stream, pasted_texts_are_accepted_and_refused_on_both_panels)
         const calculator_paste plan = plan_calculator_paste(text);
         ++calculator_kinds[plan.what];
         refusals.insert(plan.refusal);
-        if (text.size() > calculator_paste_max_characters) ++long_texts;
+        if (text.size() > calculator_paste_max_characters ||
+            static_cast<std::size_t>(std::count(text.begin(), text.end(), '+')) >= cad_cal::token_list_capacity / 2) {
+            ++long_texts;
+        }
         const statistics_paste numbers = plan_statistics_paste(text);
         if (numbers.numbers.size() >= 2 && text.find('\n') != std::string::npos) ++columns;
         if (numbers.numbers.empty()) ++without_numbers;

@@ -214,6 +214,7 @@ window_snapshot soak_window::snapshot(std::size_t list_tail_from) const
     s.entry_line = text_of(w, "lb_input");
     s.expression_line = text_of(w, "lb_title");
     s.input_text = keypad.input_text();
+    s.entry_value = keypad.entry_value();
     s.fe_mode = keypad.fe_mode();
     s.angle_unit = engine_->angle_unit;
     s.open_parens = keypad.open_parens();
@@ -248,6 +249,7 @@ window_snapshot soak_window::snapshot(std::size_t list_tail_from) const
         s.notepad_length > 0 && document->characterAt(document->characterCount() - 2) == QChar::ParagraphSeparator;
     const QWidget* notice = window_->findChild<QWidget*>(QStringLiteral("lb_notice"));
     s.notice_shown = notice != nullptr && notice->isVisible();
+    if (s.notice_shown) s.notice_text = window_->last_notice().toStdString();
     if (s.notice_shown) {
         const QRect area(notice->mapTo(window_.get(), QPoint(0, 0)), notice->size());
         for (const QAbstractButton* key : window_->findChildren<QAbstractButton*>()) {

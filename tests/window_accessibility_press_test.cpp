@@ -122,11 +122,6 @@ TEST_F(calculator_window, keys_that_cannot_be_clicked_cannot_be_pressed)
     add->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();
     EXPECT_TRUE(stats_items(window).empty()) << "a hidden key was pressed";
-
-    QAccessibleInterface* percent = interface_of(window, "bt_nouse");
-    ASSERT_NE(percent, nullptr);
-    EXPECT_TRUE(percent->state().disabled);
-    EXPECT_TRUE(percent->actionInterface()->actionNames().isEmpty());
 }
 
 TEST_F(calculator_window, typed_keys_act_once_after_a_press_action)

@@ -19,7 +19,8 @@ using window_test::calculator_window;
 using window_test::expression_line;
 using window_test::fe_on;
 
-TEST_F(calculator_window, equals_puts_its_result_on_the_clipboard_and_the_repeat_does_not)
+// Whatever "=" shows goes to the clipboard: a result, a repeat, a lone number.
+TEST_F(calculator_window, equals_puts_every_result_on_the_clipboard)
 {
     window_test::set_clipboard_text("before");
     ASSERT_TRUE(click_keys(window, "bt_2 bt_plus bt_3"));
@@ -29,7 +30,9 @@ TEST_F(calculator_window, equals_puts_its_result_on_the_clipboard_and_the_repeat
     EXPECT_EQ(window_test::clipboard_text(), "5");
     ASSERT_TRUE(click(window, "bt_eq"));
     EXPECT_EQ(entry_line(window), "8");
-    EXPECT_EQ(window_test::clipboard_text(), "5");
+    EXPECT_EQ(window_test::clipboard_text(), "8");
+    ASSERT_TRUE(click_keys(window, "bt_c bt_4 bt_2 bt_eq"));
+    EXPECT_EQ(window_test::clipboard_text(), "42");
 }
 
 TEST_F(calculator_window, a_failed_equals_leaves_the_clipboard)

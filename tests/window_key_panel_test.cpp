@@ -118,7 +118,7 @@ TEST(key_table, keyboard_characters_name_their_keys)
         {'0', "bt_0"},     {'1', "bt_1"},     {'2', "bt_2"},         {'3', "bt_3"},
         {'4', "bt_4"},     {'5', "bt_5"},     {'6', "bt_6"},         {'7', "bt_7"},
         {'8', "bt_8"},     {'9', "bt_9"},     {'+', "bt_plus"},      {'-', "bt_minus"},
-        {'*', "bt_multi"}, {'/', "bt_div"},   {'(', "bt_left_cal"},  {')', "bt_right_cal"},
+        {'*', "bt_multi"}, {'/', "bt_div"},   {'(', "bt_left_cal"},  {')', "bt_right_cal"}, {'%', "bt_nouse"},
         {'.', "bt_dot"},   {'=', "bt_eq"},    {' ', "bt_eq"},        {'\r', "bt_eq"},
         {'\b', "bt_backspace"},  {'^', "bt_sqr_y"},     {'!', "bt_n_plus"},  {'@', "bt_sqrt"},
         {'q', "bt_sqr"},         {'r', "bt_div_x"},     {'s', "bt_sin"},     {'S', "bt_sin"},
@@ -130,25 +130,25 @@ TEST(key_table, keyboard_characters_name_their_keys)
         ASSERT_NE(key, nullptr) << "character " << static_cast<int>(row.typed);
         EXPECT_EQ(key->name, row.name) << "character " << static_cast<int>(row.typed);
     }
-    // No other character acts: not the letters without a key, "%" (a user typing it
-    // expects percent), ",", Escape (a key, not a character here) or NUL.
-    for (const char typed : {'x', 'X', 'z', '%', ',', '\x1b', '\0', '\n'}) {
+    // No other character acts: not the letters without a key, ",", Escape (a key, not a
+    // character here) or NUL.
+    for (const char typed : {'x', 'X', 'z', ',', '\x1b', '\0', '\n'}) {
         EXPECT_EQ(find_key_for_character(typed), nullptr) << "character " << static_cast<int>(typed);
     }
 }
 
-TEST_F(calculator_window, the_greyed_percent_key_does_nothing)
+TEST_F(calculator_window, the_percent_key_takes_a_percentage_of_the_value_before_plus)
 {
-    ASSERT_TRUE(click_keys(window, "bt_1 bt_plus bt_2"));
     const QWidget* key = find_control(window, "bt_nouse");
     ASSERT_NE(key, nullptr);
-    EXPECT_FALSE(key->isEnabled());
+    EXPECT_TRUE(key->isEnabled());
+    EXPECT_EQ(text_of(key->accessibleName()), "百分比");
 
-    ASSERT_TRUE(click(window, "bt_nouse"));
-    EXPECT_EQ(entry_line(window), "2");
-    EXPECT_EQ(expression_line(window), " 1 +");
+    ASSERT_TRUE(click_keys(window, "bt_2 bt_0 bt_0 bt_plus bt_1 bt_0 bt_nouse"));
+    EXPECT_EQ(entry_line(window), "20");
+    EXPECT_EQ(expression_line(window), " 200 + (200*10/100)");
     ASSERT_TRUE(click(window, "bt_eq"));
-    EXPECT_EQ(entry_line(window), "3") << "the greyed key must not have changed the expression";
+    EXPECT_EQ(entry_line(window), "220");
 }
 
 }  // namespace

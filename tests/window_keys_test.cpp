@@ -170,7 +170,7 @@ TEST_F(calculator_window, each_key_tells_its_keyboard_keys)
     EXPECT_EQ(text_of(find_control(window, "bt_mc")->accessibleDescription()), "快捷键：Ctrl+L");
     EXPECT_EQ(text_of(find_control(window, "rb_gradient")->accessibleDescription()), "快捷键：F5");
     EXPECT_EQ(text_of(find_control(window, "bt_f_e")->accessibleDescription()), "快捷键：V");
-    EXPECT_TRUE(find_control(window, "bt_nouse")->toolTip().isEmpty()) << "% has no key";
+    EXPECT_EQ(text_of(find_control(window, "bt_nouse")->toolTip()), "百分比（快捷键：%）");
     // Every working key of both panels has one.
     for (const key_row& row : calculator_keys()) {
         if (!row.enabled) continue;

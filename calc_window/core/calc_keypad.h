@@ -90,6 +90,7 @@ public:
     void inv_function_key(std::string_view name_off, std::string_view name_on);
     void inv_key();
     void reciprocal_key();
+    void percent_key();
     void angle_unit_key(std::int32_t unit);
 
     // Memory keys of this panel, on the register both panels share. MS, M+ and M-
@@ -115,6 +116,16 @@ public:
     // a new entry instead of continuing one the user has long left.
     void end_typing() { keep_entry_as_operand(); }
 
+    // The text "=" would evaluate now: the expression, the entry where it does not
+    // stand in it already, and the parentheses still open. Empty in the failure state.
+    [[nodiscard]] std::string pending_text() const;
+    // The first bound of the engine that evaluating pending_text() would pass; a key
+    // that leads there is refused (calculator::press puts the keypad back).
+    [[nodiscard]] std::optional<cad_cal::limit_excess> exceeded_limit() const;
+    // The keypad as an earlier copy of it stood, with the engine's angle unit of that
+    // moment, shown again on every line and switch.
+    void put_back(const calc_keypad& earlier, std::int32_t angle_unit);
+
     // The state, readable for the window and for tests. Keys change it.
     [[nodiscard]] const std::string& input_text() const noexcept { return input_text_; }
     [[nodiscard]] const std::string& expr_text() const noexcept { return expr_text_; }
@@ -124,7 +135,7 @@ public:
     [[nodiscard]] bool entry_is_result() const noexcept { return entry_is_result_; }
     [[nodiscard]] cad_cal::extended last_result() const noexcept { return last_result_; }
     [[nodiscard]] bool fe_mode() const noexcept { return fe_mode_; }
-    [[nodiscard]] std::int32_t angle_unit() const noexcept { return engine_.angle_unit; }
+    [[nodiscard]] std::int32_t angle_unit() const noexcept { return engine_->angle_unit; }
     [[nodiscard]] bool inv_mode() const noexcept { return inv_mode_; }
     [[nodiscard]] int open_parens() const noexcept { return open_parens_; }
     [[nodiscard]] int closed_parens() const noexcept { return closed_parens_; }
@@ -151,8 +162,8 @@ public:
     }
 
 private:
-    void refresh_input() { display_.show_input(input_text_); }
-    void refresh_expr() { display_.show_expr(expr_text_); }
+    void refresh_input() { display_->show_input(input_text_); }
+    void refresh_expr() { display_->show_expr(expr_text_); }
     void clear_expr();
     void restore_expr_backup();
     [[nodiscard]] std::string formatted(cad_cal::extended value) const;
@@ -181,6 +192,7 @@ private:
 
     void enter_constant(cad_cal::extended value);
     void apply_function_key(std::string_view name);
+    void apply_to_entry(const std::string& before, const std::string& after);
     void append_call(const std::string& call);
     void set_inv_mode(bool on);
     void write_angle_calls_as_values(std::string& text, bool keeps_span);
@@ -189,10 +201,16 @@ private:
     void repeat_or_show_entry();
     void take_entry_as_left_operand();
     [[nodiscard]] std::size_t opening_parenthesis_of_last_group() const noexcept;
+    [[nodiscard]] std::optional<std::size_t> operator_before(std::size_t end) const noexcept;
+    [[nodiscard]] std::size_t start_of_level(std::size_t end) const noexcept;
+    [[nodiscard]] bool typing_exponent_sign() const noexcept;
+    void set_exponent_sign(char sign);
     void keep_entry_as_operand();
 
-    cad_cal::Engine& engine_;
-    calc_display& display_;
+    // Pointers rather than references, so that a keypad can be copied and assigned
+    // back whole: a key the calculator refuses leaves it as it was before the key.
+    cad_cal::Engine* engine_;
+    calc_display* display_;
 
     std::string input_text_ = "0";
     std::string expr_text_;
@@ -211,6 +229,9 @@ private:
     std::size_t span_end_ = 0;
     std::optional<cad_cal::extended> entry_value_;
     bool failed_ = false;
+    // Right after Exp and until the exponent's first digit: "+" and "-" set the
+    // exponent's sign then, as ± does, so that typing 6.626e-34 means what it says.
+    bool exponent_awaiting_digit_ = false;
     std::optional<cad_cal::operation> repeated_operation_;
     std::optional<history_row> equation_;
 };

@@ -4,6 +4,26 @@
 
 #include <string>
 
+namespace {
+
+// Why a key was refused: the bound of the engine it would have passed, with its size.
+std::string limit_notice(cad_cal::limit_excess excess)
+{
+    using cad_cal::limit_excess;
+    switch (excess) {
+    case limit_excess::working_text:
+        return "表达式将超过 " + std::to_string(cad_cal::working_text_capacity) + " 个字符";
+    case limit_excess::tokens:
+        return "表达式将超过 " + std::to_string(cad_cal::token_list_capacity) + " 个数和运算符";
+    case limit_excess::number_text: return "数字将超过 " + std::to_string(cad_cal::number_text_capacity) + " 个字符";
+    case limit_excess::name: return "名称将超过 " + std::to_string(cad_cal::name_capacity) + " 个字符";
+    case limit_excess::nesting: return "函数将嵌套超过 " + std::to_string(cad_cal::nesting_capacity) + " 层";
+    }
+    return {};
+}
+
+}  // namespace
+
 calculator::calculator(cad_cal::Engine& engine, calculator_display& display)
     : display_(display), keypad_(engine, display), stats_keypad_(display)
 {
@@ -22,8 +42,15 @@ calculator::calculator(cad_cal::Engine& engine, calculator_display& display)
 
 void calculator::press(const keypad_key& key)
 {
+    if (const auto excess = press_within_limits(key)) display_.show_notice("此键未执行：" + limit_notice(*excess));
+}
+
+std::optional<cad_cal::limit_excess> calculator::press_within_limits(const keypad_key& key)
+{
     try {
+        const keypad_snapshot before = snapshot();
         act(key);
+        if (const auto excess = keep_within_limits(before)) return excess;
         record_equation();
     } catch (const cad_cal::conversion_error& error) {
         // The expected case: an entry the key had to read as a number and could not.
@@ -33,6 +60,23 @@ void calculator::press(const keypad_key& key)
         // window's event loop; it is shown the same way, so the user can go on.
         show_exception_box(error);
     }
+    return std::nullopt;
+}
+
+// No key sequence may lose what was typed: a key after which "=" would pass a bound of
+// the engine (and fail, dropping the whole expression) is refused instead, and
+// everything it changed on the calculator panel is put back.
+std::optional<cad_cal::limit_excess> calculator::keep_within_limits(const keypad_snapshot& before)
+{
+    const std::optional<cad_cal::limit_excess> excess = keypad_.exceeded_limit();
+    if (excess) put_back(before);
+    return excess;
+}
+
+void calculator::put_back(const keypad_snapshot& before)
+{
+    keypad_.put_back(before.keypad, before.angle_unit);
+    display_.show_angle_unit(before.angle_unit);
 }
 
 void calculator::record_equation()
@@ -46,7 +90,12 @@ void calculator::record_equation()
 void calculator::recall_history(std::size_t row)
 {
     if (!calc_mode() || row >= history_.size()) return;
+    const keypad_snapshot before = snapshot();
     keypad_.recall(history_.rows()[row].value);
+    if (const auto excess = keep_within_limits(before)) {
+        display_.show_notice("未取用此行：" + limit_notice(*excess));
+        return;
+    }
     // The entry the calculator panel shows waits as an operand; typing on the other
     // panel is over.
     stats_keypad_.end_typing();
@@ -94,8 +143,15 @@ void calculator::paste_on_calculator(std::string_view text)
         display_.show_notice(plan.reason);
         return;
     }
+    // A paste that would pass a bound of the engine is refused whole: the keys before
+    // the one that passes it are taken back too.
+    const keypad_snapshot before = snapshot();
     for (std::size_t i = 0; i < plan.keys.size(); ++i) {
-        press(plan.keys[i]);
+        if (const auto excess = press_within_limits(plan.keys[i])) {
+            put_back(before);
+            display_.show_notice("粘贴未执行：" + limit_notice(*excess));
+            return;
+        }
         if (keypad_.in_failure()) {
             display_.show_notice("粘贴在第 " + std::to_string(i + 1) + " 个键处停止：" + keypad_.input_text());
             return;

@@ -91,6 +91,18 @@ public:
     [[nodiscard]] bool calc_mode() const noexcept { return front_ == panel::calculator; }
 
 private:
+    // The calculator panel's keypad and the engine's angle unit, as they stood before a
+    // key: put back whole when the key would take the expression beyond the engine.
+    struct keypad_snapshot {
+        calc_keypad keypad;
+        std::int32_t angle_unit;
+    };
+    [[nodiscard]] keypad_snapshot snapshot() const { return {keypad_, keypad_.angle_unit()}; }
+    void put_back(const keypad_snapshot& before);
+    // The bound of the engine the keypad now passes, if any; it then stands as before.
+    [[nodiscard]] std::optional<cad_cal::limit_excess> keep_within_limits(const keypad_snapshot& before);
+    // press() without the notice: the bound a refused key would have passed.
+    [[nodiscard]] std::optional<cad_cal::limit_excess> press_within_limits(const keypad_key& key);
     void act(const keypad_key& key);
     void calculator_key(const keypad_key& key);
     void statistics_key(const keypad_key& key);

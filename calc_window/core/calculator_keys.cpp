@@ -35,6 +35,7 @@ void calculator::act(const keypad_key& key)
     case bt_sqrtClick:
     case bt_10_xClick:
     case bt_div_xClick:
+    case percent:
     case rb_degreeClick:
     case bt_tjClick: calculator_key(key); return;
     case bt_mcClick:
@@ -97,6 +98,7 @@ void calculator::calculator_key(const keypad_key& key)
     case bt_sqrtClick:
     case bt_10_xClick: keypad_.function_key(key.function_off); return;
     case bt_div_xClick: keypad_.reciprocal_key(); return;
+    case percent: keypad_.percent_key(); return;
     case rb_degreeClick:
         keypad_.angle_unit_key(key.angle_unit);
         display_.show_angle_unit(key.angle_unit);
@@ -179,6 +181,7 @@ void calculator::statistics_key(const keypad_key& key)
     case bt_sqrtClick:
     case bt_10_xClick:
     case bt_div_xClick:
+    case percent:
     case rb_degreeClick:
     case bt_mcClick:
     case bt_mrClick:
@@ -236,6 +239,7 @@ void calculator::memory_key(const keypad_key& key)
     case bt_sqrtClick:
     case bt_10_xClick:
     case bt_div_xClick:
+    case percent:
     case rb_degreeClick:
     case bt_tjClick:
     case bt_tj_numberClick:

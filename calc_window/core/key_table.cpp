@@ -82,12 +82,6 @@ constexpr key_row spanning(key_row k, int column_span, int row_span)
     return k;
 }
 
-constexpr key_row disabled(key_row k)
-{
-    k.enabled = false;
-    return k;
-}
-
 // The switches stand beside the grid, in frames of their own.
 constexpr key_row switch_row(std::string_view name, control_kind kind, std::string_view caption,
                              std::string_view accessible_name, key_font font, key_rect place, keypad_key action)
@@ -150,7 +144,7 @@ constexpr std::array keys{
     digit("bt_8", "8", "八", 6, 2, 8),
     digit("bt_9", "9", "九", 7, 2, 9),
     operator_key("bt_div", "÷", "除", symbol_19, 8, 2, '/', "/"),
-    disabled(key("bt_nouse", "%", "百分号", symbol_16, 9, 2, press(none))),
+    key("bt_nouse", "%", "百分比", symbol_16, 9, 2, press(percent), "%"),
 
     with_keys(inv_key("bt_dms", symbol_13, 0, 3, {"dms", "度分秒", 0, "dms"}, {"deg", "十进制度数", pt10, "deg"}), "dD"),
     with_keys(inv_key("bt_cosh", symbol_13, 1, 3, {"cosh", "双曲余弦", 0, "cosh"},

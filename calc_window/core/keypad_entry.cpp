@@ -26,6 +26,7 @@ void calc_keypad::digit_key(int digit)
         else exponent_digits.push_back(d);
         input_text_ = input_text_.substr(0, head_length) + exponent_digits;
         entry_value_.reset();
+        exponent_awaiting_digit_ = false;
     }
     input_state_ = entry_state::state_typing;
     entry_is_result_ = false;
@@ -61,7 +62,11 @@ void calc_keypad::backspace_key()
             input_text_.erase(e, 3);  // "e", the sign and the "0": the mantissa remains
         } else {
             input_text_.pop_back();
-            if (input_text_.size() <= head_length) input_text_.push_back('0');
+            if (input_text_.size() <= head_length) {
+                // Back to the exponent as Exp wrote it: its sign can be typed again.
+                input_text_.push_back('0');
+                exponent_awaiting_digit_ = true;
+            }
         }
     }
     entry_value_.reset();
@@ -119,13 +124,31 @@ void calc_keypad::exp_key()
     if (failed_ || input_state_ != entry_state::state_typing || exponent_position() != std::string::npos) return;
     input_text_ += "e+0";
     entry_value_.reset();
+    exponent_awaiting_digit_ = true;
+    refresh_input();
+}
+
+// Right after Exp (or after Backspace took the exponent's digits), while the entry is
+// still being typed.
+bool calc_keypad::typing_exponent_sign() const noexcept
+{
+    return exponent_awaiting_digit_ && input_state_ == entry_state::state_typing &&
+           exponent_position() != std::string::npos;
+}
+
+// The exponent's sign as typed: "-" makes it negative, "+" positive, whatever it was.
+void calc_keypad::set_exponent_sign(char sign)
+{
+    const std::size_t e = exponent_position();
+    if (e + 1 < input_text_.size()) input_text_[e + 1] = sign;
+    entry_value_.reset();
     refresh_input();
 }
 
 void calc_keypad::fe_key()
 {
     fe_mode_ = !fe_mode_;
-    display_.show_fe_mode(fe_mode_);
+    display_->show_fe_mode(fe_mode_);
     // A failure text stays as it is; it is no number to show in the other form.
     if (failed_ || input_text_.empty()) return;
     // Throws for a typed text that is no number (a lone "-"); the switch has changed.
@@ -134,5 +157,6 @@ void calc_keypad::fe_key()
     const cad_cal::extended value = entry_value_ ? *entry_value_ : cad_cal::text_to_number(input_text_);
     input_text_ = formatted(value);
     entry_value_ = value;
+    exponent_awaiting_digit_ = false;
     refresh_input();
 }

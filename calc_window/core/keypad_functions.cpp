@@ -16,7 +16,7 @@ constexpr cad_cal::extended two_pi_constant = 2 * cad_cal::pi;
 void calc_keypad::set_inv_mode(bool on)
 {
     inv_mode_ = on;
-    display_.show_inv_mode(on);
+    display_->show_inv_mode(on);
 }
 
 void calc_keypad::inv_key()
@@ -28,12 +28,12 @@ void calc_keypad::angle_unit_key(std::int32_t unit)
 {
     // The calls already written showed their values in the unit set until now; the
     // engine would read them again in the new one.
-    if (unit != engine_.angle_unit) {
+    if (unit != engine_->angle_unit) {
         write_angle_calls_as_values(expr_text_, true);
         write_angle_calls_as_values(expr_backup_, false);
         refresh_expr();
     }
-    engine_.angle_unit = unit;
+    engine_->angle_unit = unit;
 }
 
 // Each call of a unit-dependent function becomes the exact text of its value in the
@@ -46,7 +46,7 @@ void calc_keypad::write_angle_calls_as_values(std::string& text, bool keeps_span
     // operation a repeated "=" repeats, whatever the engine reports.
     // From the last call back, so that the ranges of the earlier ones stay valid.
     for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
-        const cad_cal::evaluation outcome = engine_.evaluate(text.substr(call->start, call->end - call->start));
+        const cad_cal::evaluation outcome = engine_->evaluate(text.substr(call->start, call->end - call->start));
         const cad_cal::extended* value = outcome.value();
         if (value == nullptr || !std::isfinite(*value)) {
             continue;  // it failed when it was written too, and "=" will say so again
@@ -111,8 +111,14 @@ void calc_keypad::append_call(const std::string& call)
 void calc_keypad::apply_function_key(std::string_view name)
 {
     if (failed_) return;
-    const std::string function(name);
-    const std::string call = function + "(" + operand_text() + ")";
+    apply_to_entry(std::string(name) + "(", ")");
+}
+
+// The entry, whatever it stands for, written between before and after and evaluated:
+// a function call, or the percentage written as what it computes.
+void calc_keypad::apply_to_entry(const std::string& before, const std::string& after)
+{
+    const std::string call = before + operand_text() + after;
     const std::optional<cad_cal::extended> value = evaluate_aside(call);
     if (!value || !show_value(*value)) return;
 
@@ -121,13 +127,13 @@ void calc_keypad::apply_function_key(std::string_view name)
     case entry_record::call_on_empty:
         // A chain of function keys stays one call; the copy from before its first
         // call stays too, so that a digit removes the whole chain.
-        wrap_span(function + "(", ")");
+        wrap_span(before, after);
         break;
     case entry_record::closed_group:
         // The function applies to what the entry stands for: the group just closed,
         // whose value the entry shows.
         expr_backup_ = expr_text_;
-        wrap_span(function + "(", ")");
+        wrap_span(before, after);
         break;
     case entry_record::pending:
         // A typed, entered or intermediate value, also right after an operator key, is
@@ -170,4 +176,28 @@ void calc_keypad::reciprocal_key()
     refresh_expr();
     entry_is_result_ = true;
     input_state_ = entry_state::state_function;
+}
+
+// Percent on the usual rule: after + or -, b % is that percentage of the value before
+// the operator at the same level (200 + 10 % adds 20); after any other operator, and
+// with none, it is b/100 (200 x 10 % is 20). The expression writes what it computes,
+// (200*10/100) or (10/100), where the entry stands, so that "=" and the history show
+// it; the percentage then acts as a function's result.
+void calc_keypad::percent_key()
+{
+    if (failed_) return;
+    const std::size_t entry_start = record_ == entry_record::pending ? expr_text_.size() : span_start_;
+    const std::optional<std::size_t> op_at = operator_before(entry_start);
+    const char op = op_at ? expr_text_[*op_at] : '\0';
+    if (op != '+' && op != '-') {
+        apply_to_entry("(", "/100)");
+        return;
+    }
+    const std::size_t level_start = start_of_level(*op_at);
+    const std::optional<cad_cal::extended> base =
+        evaluate_aside(expr_text_.substr(level_start, *op_at - level_start));
+    if (!base) return;
+    std::string base_text = exact_text(*base);
+    if (base_text.front() == '-') base_text = "(" + base_text + ")";
+    apply_to_entry("(" + base_text + "*", "/100)");
 }

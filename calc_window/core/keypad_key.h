@@ -10,7 +10,7 @@
 // One action per key handler; keys that share a handler share an action and differ in
 // their keypad_key's data. Named after the handlers of the two panels.
 enum class key_action : std::uint8_t {
-    none,  // the disabled "%" key
+    none,  // no key: what a default keypad_key does
 
     // The calculator panel.
     bt_0Click,  // a digit: character '0' ... '9'
@@ -35,6 +35,7 @@ enum class key_action : std::uint8_t {
     bt_sqrtClick,
     bt_10_xClick,
     bt_div_xClick,
+    percent,  // a percentage of the value before + or -, a hundredth otherwise
     rb_degreeClick,  // an angle unit: angle_unit
     bt_mcClick,
     bt_mrClick,

@@ -6,11 +6,12 @@
 
 #include "number_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 using cad_cal::extended;
 
-calc_keypad::calc_keypad(cad_cal::Engine& engine, calc_display& display) : engine_(engine), display_(display) {}
+calc_keypad::calc_keypad(cad_cal::Engine& engine, calc_display& display) : engine_(&engine), display_(&display) {}
 
 // A message replaces the entry.
 void calc_keypad::show_message(std::string_view text)
@@ -50,12 +51,19 @@ std::size_t calc_keypad::exponent_position() const noexcept
 // ---- Evaluations and the failure state
 
 // An evaluation of the user's calculation ("=", the intermediate "+" and "-"): its last
-// operation, applied or failed, is the one a repeated "=" repeats. One without any
-// operation (a lone number, a group) leaves the earlier one to repeat.
+// operation at its own level, applied or failed, is the one a repeated "=" repeats
+// (never one inside a function's argument, which is no step of the expression). One
+// that ends in a function call leaves nothing to repeat, as one that ends in a power
+// does; one without any operation or call (a lone number, a group) leaves the
+// earlier one to repeat.
 std::optional<extended> calc_keypad::evaluate(const std::string& text)
 {
-    const cad_cal::evaluation outcome = engine_.evaluate(text);
-    if (outcome.last_operation) repeated_operation_ = outcome.last_operation;
+    const cad_cal::evaluation outcome = engine_->evaluate(text);
+    if (outcome.last_operation) {
+        repeated_operation_ = outcome.last_operation;
+    } else if (outcome.called) {
+        repeated_operation_.reset();
+    }
     return settle(outcome);
 }
 
@@ -64,7 +72,7 @@ std::optional<extended> calc_keypad::evaluate(const std::string& text)
 // the user's last one.
 std::optional<extended> calc_keypad::evaluate_aside(const std::string& text)
 {
-    return settle(engine_.evaluate(text));
+    return settle(engine_->evaluate(text));
 }
 
 // The value, or the failure state with the failure's message on the entry line. A
@@ -228,4 +236,30 @@ void calc_keypad::wrap_span(std::string_view before, std::string_view after)
     wrapped.append(expr_text_, span_start_, span_end_ - span_start_);
     wrapped += after;
     replace_span(wrapped);
+}
+
+// ---- The bounds of the engine
+
+std::string calc_keypad::pending_text() const
+{
+    if (failed_) return {};
+    std::string text = expr_text_;
+    if (record_ == entry_record::pending) text += operand_text();
+    text.append(static_cast<std::size_t>(std::max(open_parens_ - closed_parens_, 0)), ')');
+    return text;
+}
+
+std::optional<cad_cal::limit_excess> calc_keypad::exceeded_limit() const
+{
+    return cad_cal::exceeded_limit(pending_text());
+}
+
+void calc_keypad::put_back(const calc_keypad& earlier, std::int32_t angle_unit)
+{
+    *this = earlier;
+    engine_->angle_unit = angle_unit;
+    refresh_input();
+    refresh_expr();
+    display_->show_fe_mode(fe_mode_);
+    display_->show_inv_mode(inv_mode_);
 }

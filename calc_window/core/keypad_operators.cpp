@@ -5,6 +5,8 @@
 
 #include "number_format.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -37,6 +39,10 @@ bool is_repeatable(char op)
 void calc_keypad::operator_key(char op)
 {
     if (failed_) return;
+    if ((op == '+' || op == '-') && typing_exponent_sign()) {
+        set_exponent_sign(op);
+        return;
+    }
     // Right after another operator key the new one only replaces the old.
     if (input_state_ == entry_state::state_operator && !expr_text_.empty() &&
         operator_chars.find(last_op_) != std::string_view::npos) {
@@ -100,16 +106,21 @@ void calc_keypad::take_entry_as_left_operand()
 void calc_keypad::left_paren_key()
 {
     leave_failure();
-    expr_backup_ = expr_text_;
     // A "(" right after an operand means multiplication: after a group or a call that
     // stands last in the expression, and after a number typed, recalled or entered
     // that is still waiting to go in. After "=" the result is dropped, as a digit
-    // drops it.
+    // drops it. A typed entry that is no number (a lone "-") throws before anything
+    // changes, as it does for "×".
+    const bool multiplies_entry =
+        record_ == entry_record::pending &&
+        (input_state_ == entry_state::state_typing || input_state_ == entry_state::state_constant);
+    const std::string factor = multiplies_entry ? checked_operand_text() : std::string();
+    expr_backup_ = expr_text_;
     if (record_ != entry_record::pending) {
         expr_text_ += " *";
         last_op_ = '*';
-    } else if (input_state_ == entry_state::state_typing || input_state_ == entry_state::state_constant) {
-        expr_text_ += " " + operand_text() + " *";
+    } else if (multiplies_entry) {
+        expr_text_ += " " + factor + " *";
         last_op_ = '*';
     }
     expr_text_ += "(";
@@ -144,6 +155,33 @@ void calc_keypad::right_paren_key()
     if (closed_parens_ == open_parens_) entry_is_result_ = true;
 }
 
+// Where the operator stands that the expression's text before end ends with, blanks
+// aside: the character itself, or the first letter of "mod" and "yroot"; nothing when
+// the text ends in anything else ("(", a number, nothing at all).
+std::optional<std::size_t> calc_keypad::operator_before(std::size_t end) const noexcept
+{
+    const std::string_view text(expr_text_.data(), std::min(end, expr_text_.size()));
+    const std::size_t last = text.find_last_not_of(' ');
+    if (last == std::string_view::npos) return std::nullopt;
+    if (std::string_view("+-*/^").find(text[last]) != std::string_view::npos) return last;
+    for (const std::string_view word : {std::string_view("mod"), std::string_view("yroot")}) {
+        if (text.substr(0, last + 1).ends_with(word)) return last + 1 - word.size();
+    }
+    return std::nullopt;
+}
+
+// Where the level begins that the text before end belongs to: just after the "(" that
+// is still open there, or the start of the expression.
+std::size_t calc_keypad::start_of_level(std::size_t end) const noexcept
+{
+    int depth = 0;
+    for (std::size_t i = std::min(end, expr_text_.size()); i-- > 0;) {
+        if (expr_text_[i] == ')') ++depth;
+        if (expr_text_[i] == '(' && depth-- == 0) return i + 1;
+    }
+    return 0;
+}
+
 // Where the "(" stands that the ")" ending the expression closes.
 std::size_t calc_keypad::opening_parenthesis_of_last_group() const noexcept
 {
@@ -167,9 +205,7 @@ void calc_keypad::equals_key()
 
     // After ")" or a function key that recorded itself the entry already stands in
     // the expression; appending it again would count it twice.
-    std::string text = expr_text_;
-    if (record_ == entry_record::pending) text += operand_text();
-    text.append(static_cast<std::size_t>(open_parens_ - closed_parens_), ')');
+    const std::string text = pending_text();
     record_ = entry_record::pending;
 
     const std::optional<cad_cal::extended> value = evaluate(text);
@@ -179,7 +215,7 @@ void calc_keypad::equals_key()
     clear_expr();
     // An overflow is shown, but it is no result to hand on.
     if (!finite) return;
-    display_.copy_to_clipboard(input_text_);
+    display_->copy_to_clipboard(input_text_);
     equation_ = history_row{trimmed(text), input_text_, *value};
     last_op_ = '=';
     entry_is_result_ = true;
@@ -206,8 +242,12 @@ void calc_keypad::repeat_or_show_entry()
     // The entry now shows a result like any other "=": a function key keeps it out of
     // the expression, an operator key continues from it.
     entry_is_result_ = true;
-    // The history records a repeated operation; an entry merely shown again is none.
-    if (show_value(*value) && repeats) {
+    if (!show_value(*value)) return;
+    // Whatever "=" shows is its result, also a lone number or a repeat: the clipboard
+    // holds it. The history records a repeated operation; an entry merely shown again
+    // is none.
+    display_->copy_to_clipboard(input_text_);
+    if (repeats) {
         equation_ = history_row{formatted(*entry) + " " + repeated->op + " " + formatted(repeated->right), input_text_,
                                 *value};
     }
@@ -220,7 +260,7 @@ std::optional<cad_cal::extended> calc_keypad::repeat_operation(cad_cal::operatio
 {
     const std::optional<cad_cal::extended> result = cad_cal::apply_arithmetic(operation.op, left, operation.right);
     if (!result) {
-        display_.show_error_box(cad_cal::message_text(cad_cal::engine_message::division_by_zero), "计算失败");
+        display_->show_error_box(cad_cal::message_text(cad_cal::engine_message::division_by_zero), "计算失败");
     }
     return result;
 }

@@ -12,6 +12,7 @@
 // 1.5e+3. The notices are Chinese and all come from paste_plan.cpp.
 
 #include "keypad_key.h"
+#include "text_limits.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,9 +20,10 @@
 #include <string_view>
 #include <vector>
 
-// Longer texts are refused on the calculator panel: nobody types such an expression,
-// and the entry and expression lines could not show it.
-inline constexpr std::size_t calculator_paste_max_characters = 254;
+// Longer texts are refused on the calculator panel before any key is pressed: they
+// could never fit the engine's working text. (A shorter one that passes one of the
+// engine's other bounds is refused whole once its keys reach it.)
+inline constexpr std::size_t calculator_paste_max_characters = cad_cal::working_text_capacity;
 // At most this many numbers are taken from one paste on the statistics panel.
 inline constexpr std::size_t statistics_paste_max_numbers = 100'000;
 
