@@ -163,4 +163,17 @@ const restored_case restored_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(restored, restored_list, testing::ValuesIn(restored_cases), row_name);
 
+// A column copied from a spreadsheet, its numbers shown with thousands separators: one
+// item each, in the form typing them leaves.
+TEST(stats_paste, takes_grouped_numbers_whole)
+{
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press("bt_tj"));
+    calc.calc.paste("1,234.50\r\n2,345.75\r\n3,456.00\r\n");
+    EXPECT_EQ(calc.display.items, (std::vector<std::string>{"1234.50", "2345.75", "3456.00"}));
+    EXPECT_EQ(calc.display.notices, std::vector<std::string>{"已添加 3 个数"});
+    ASSERT_TRUE(calc.press("btnMul"));
+    EXPECT_EQ(calc.display.stats_entry, "7036.25");
+}
+
 }  // namespace
