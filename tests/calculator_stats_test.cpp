@@ -157,6 +157,9 @@ const restored_case restored_cases[] = {
     // The square lies beyond the bound: Add leaves the list and the entry as they were.
     {"add_refuses_a_result_beyond_the_bound", {"1e-15000"}, "btn5 bt_tj_add", "1E-30000", {"1e-15000"},
      refused_add},
+    // The digits typed after a statistic continue its text, the exponent included.
+    {"add_refuses_a_result_continued_by_digits", {"1e4000"}, "bt_tj_1 btnSub bt_tj_9 bt_tj_9 bt_tj_add",
+     "1E400099", {"1e4000"}, refused_add},
     {"digits_go_on_after_a_refused_add", {"1e-15000"}, "btn5 bt_tj_add bt_tj_7 bt_tj_add", "0",
      {"1e-15000", "7"}, refused_add},
 };

@@ -14,8 +14,9 @@
 // after 1e-20000 take a fraction of a second), and 1e999999999 cannot ask for a
 // billion-digit integer. The bound holds where numbers enter the list: a paste skips a
 // number beyond it (and one with more than the four exponent digits the keypad's Exp
-// takes), Add refuses one (a statistic's result, the square of a tiny item, can reach
-// it), and a kept list holding one is set aside as unreadable. A text beyond the bound
+// takes), Add refuses one (a statistic's result can reach it: the square of a tiny
+// item, or a result the digit keys continue, 3.7E464 then 9 0), and a kept list
+// holding one is set aside as unreadable. A text beyond the bound
 // given here anyway counts as 0 and costs nothing.
 
 #include <gmpxx.h>

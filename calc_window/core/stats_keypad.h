@@ -21,7 +21,8 @@ class memory_register;
 inline constexpr std::string_view stats_prompt = "输入要计算的数据";
 
 // The notice when Add meets an entry the list cannot hold: a number with a digit beyond
-// item_digit_bound (exact_item.h), such as the square of a tiny item shown by x̄².
+// item_digit_bound (exact_item.h), such as the square of a tiny item shown by x̄², or a
+// result whose exponent the digit keys went on typing.
 [[nodiscard]] std::string beyond_bound_notice();
 
 class stats_keypad {
@@ -35,7 +36,8 @@ public:
     void c_key();    // clears the entry; the list and its count stay
     void cad_key();  // empties the list
     // Adds the entry to the list and returns true; returns false and changes nothing
-    // for a number beyond the list's bound, which only a statistic's result can be.
+    // for a number beyond the list's bound, which only a statistic's result, perhaps
+    // continued by digits, can be.
     bool add_key();
     void statistic_key(statistic kind);
     // Removes one item of the list (Delete on the selected item); the count follows.
