@@ -100,18 +100,20 @@ void paste_the_whole_list(benchmark::State& state)
     }
 }
 
-// The same paste after an item with 4951 decimal places, the most an item the
-// calculator reads can have (the smallest subnormal extended value is about 3.6e-4951):
-// every term then joins sums about 16,000 bits long.
-void paste_after_the_tiniest_item(benchmark::State& state)
+// The same paste after one item with many decimal places: 4951, about the smallest
+// subnormal extended value, then 20,000, the most the list holds (exact_item.h). Every
+// term then joins sums about 16,000 and 66,000 bits long.
+void paste_after_a_tiny_item(benchmark::State& state)
 {
+    const std::string tiny = state.range(0) == 0 ? "3e-4951" : "1e-20000";
     std::vector<std::string> items = measurements();
-    items.insert(items.begin(), "3e-4951");
+    items.insert(items.begin(), tiny);
     items.pop_back();
     for (auto _ : state) {
         panel list(items);
         benchmark::DoNotOptimize(list.keys.items().data());
     }
+    state.SetLabel("after " + tiny);
 }
 
 }  // namespace
@@ -120,6 +122,6 @@ BENCHMARK(statistic_key)->DenseRange(0, statistics.size() - 1)->Unit(benchmark::
 BENCHMARK(statistic_key_with_a_tiny_item)->Unit(benchmark::kMicrosecond);
 BENCHMARK(delete_one_item)->Unit(benchmark::kMicrosecond);
 BENCHMARK(paste_the_whole_list)->Unit(benchmark::kMillisecond);
-BENCHMARK(paste_after_the_tiniest_item)->Unit(benchmark::kMillisecond);
+BENCHMARK(paste_after_a_tiny_item)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,18 +1,19 @@
 // Any text pasted on either panel. The plans keep their own rules (a refusal has its
-// reason and no keys, a number paste presses no operator, every statistics number reads
-// as a finite value, the limits hold), and pressing the planned keys on a calculator
-// never throws or crashes.
+// reason and no keys, a number paste presses no operator, every statistics number is a
+// number the list takes, without thousands commas, within the list's bound and with at
+// most four exponent digits, the limits hold, the unclear commas are commas of the
+// text), and pressing the planned keys on a calculator never throws or crashes.
 
 #include "cad_cal.h"
 #include "calculator.h"
+#include "exact_item.h"
 #include "paste_plan.h"
 #include "paste_text.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -76,9 +77,12 @@ void check_statistics_plan(std::string_view text)
     check(!plan.truncated || plan.numbers.size() == statistics_paste_max_numbers);
     for (const std::string& number : plan.numbers) {
         const std::string_view digits = std::string_view(number).substr(number.starts_with('-') ? 1 : 0);
-        const std::optional<cad_cal::extended> value = cad_cal::parse_number_text(digits);
-        check(value.has_value() && std::isfinite(*value));
+        check(cad_cal::parse_number_text(digits).has_value());
+        check(!is_beyond_item_bound(number));
+        const std::size_t exponent = digits.find('e');
+        check(exponent == std::string_view::npos || digits.size() - exponent - 2 <= paste_text::max_exponent_digits);
     }
+    check(plan.unclear_commas <= static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')));
     check(!statistics_paste_notice(plan).empty());
 }
 

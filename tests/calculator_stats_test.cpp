@@ -2,6 +2,7 @@
 // to the front first): the entry, the count and the data list.
 
 #include "calculator_driver.h"
+#include "stats_keypad.h"
 #include "test_tables.h"
 
 #include <gtest/gtest.h>
@@ -109,5 +110,73 @@ const stats_case entry_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(entry, stats_sequence, testing::ValuesIn(entry_cases), row_name);
+
+// Items the keys cannot type, as a kept list brings them back, then keys: each item
+// counts as the number the list shows, beyond the extended range too, and Add refuses
+// a result with a digit beyond the list's bound.
+struct restored_case {
+    std::string_view name;
+    std::vector<std::string> restored;
+    std::string_view keys;
+    std::string_view entry;
+    std::vector<std::string_view> items;
+    std::string_view notice;  // empty for none
+};
+
+void PrintTo(const restored_case& row, std::ostream* os)
+{
+    *os << row.name << " [" << row.keys << "]";
+}
+
+class restored_list : public testing::TestWithParam<restored_case> {};
+
+TEST_P(restored_list, counts_each_item_as_the_number_it_shows)
+{
+    const restored_case& row = GetParam();
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press("bt_tj"));
+    calc.calc.restore_items(row.restored);
+    ASSERT_TRUE(calc.press(row.keys));
+    EXPECT_EQ(calc.display.stats_entry, row.entry);
+    EXPECT_EQ(std::vector<std::string>(row.items.begin(), row.items.end()), calc.display.items);
+    EXPECT_EQ(calc.display.count, "计数=" + std::to_string(row.items.size()));
+    EXPECT_EQ(calc.display.notices, row.notice.empty() ? std::vector<std::string>{}
+                                                       : std::vector<std::string>{std::string(row.notice)});
+}
+
+const std::string refused_add = beyond_bound_notice();
+
+const restored_case restored_cases[] = {
+    {"sum_beyond_the_extended_range_is_infinite", {"1.6E15000", "2E7"}, "btnMul", "INF", {"1.6E15000", "2E7"}, ""},
+    {"opposite_huge_items_have_mean_zero", {"1.6E15000", "-1.6E15000"}, "btnSub", "0", {"1.6E15000", "-1.6E15000"},
+     ""},
+    {"item_below_the_subnormals_is_its_own_mean", {"1.8E-4951"}, "btnSub", "1.8E-4951", {"1.8E-4951"}, ""},
+    // The first two cancel: the sum is the added square alone.
+    {"tiny_square_added_back_counts", {"1e-9999", "-1e-9999"}, "btn5 bt_tj_add btnMul", "1E-19998",
+     {"1e-9999", "-1e-9999", "1E-19998"}, ""},
+    // The square lies beyond the bound: Add leaves the list and the entry as they were.
+    {"add_refuses_a_result_beyond_the_bound", {"1e-15000"}, "btn5 bt_tj_add", "1E-30000", {"1e-15000"},
+     refused_add},
+    // The digits typed after a statistic continue its text, the exponent included.
+    {"add_refuses_a_result_continued_by_digits", {"1e4000"}, "bt_tj_1 btnSub bt_tj_9 bt_tj_9 bt_tj_add",
+     "1E400099", {"1e4000"}, refused_add},
+    {"digits_go_on_after_a_refused_add", {"1e-15000"}, "btn5 bt_tj_add bt_tj_7 bt_tj_add", "0",
+     {"1e-15000", "7"}, refused_add},
+};
+
+INSTANTIATE_TEST_SUITE_P(restored, restored_list, testing::ValuesIn(restored_cases), row_name);
+
+// A column copied from a spreadsheet, its numbers shown with thousands separators: one
+// item each, in the form typing them leaves.
+TEST(stats_paste, takes_grouped_numbers_whole)
+{
+    calculator_driver calc;
+    ASSERT_TRUE(calc.press("bt_tj"));
+    calc.calc.paste("1,234.50\r\n2,345.75\r\n3,456.00\r\n");
+    EXPECT_EQ(calc.display.items, (std::vector<std::string>{"1234.50", "2345.75", "3456.00"}));
+    EXPECT_EQ(calc.display.notices, std::vector<std::string>{"已添加 3 个数"});
+    ASSERT_TRUE(calc.press("btnMul"));
+    EXPECT_EQ(calc.display.stats_entry, "7036.25");
+}
 
 }  // namespace

@@ -141,6 +141,12 @@ const broken_case broken_cases[] = {
      file_fault::field_too_long},
     {"statistics_item_not_utf8", kept_part::statistics,
      [] { return text("cad-calculator statistics version=1 items=1\n\xff\xfe\n"); }, file_fault::bad_text},
+    // The list never holds a number with a digit beyond its bound, which could cost
+    // unbounded time and memory: someone else wrote this file.
+    {"statistics_item_of_an_absurd_exponent", kept_part::statistics,
+     [] { return text("cad-calculator statistics version=1 items=2\n1\n1e999999999\n"); }, file_fault::bad_number},
+    {"statistics_item_just_beyond_the_bound", kept_part::statistics,
+     [] { return text("cad-calculator statistics version=1 items=1\n-1.5e-20000\n"); }, file_fault::bad_number},
     {"statistics_with_windows_line_breaks", kept_part::statistics,
      [] { return text("cad-calculator statistics version=1 items=1\r\n1\r\n"); }, file_fault::malformed},
     // notepad.txt

@@ -120,6 +120,18 @@ TEST(kept_round_trip, a_full_history_and_a_full_list_load_whole)
     EXPECT_EQ(loaded.state.statistics, source.state.statistics);
 }
 
+// Items are texts: any that the list may hold comes back as it was, numbers beyond the
+// extended range and up to the list's bound, and texts that are no number.
+TEST(kept_round_trip, list_items_load_as_written)
+{
+    temporary_places places;
+    fake_source source;
+    source.state.statistics = {"1.6e+15000", "1.8e-4951", "1e20000", "-1.5e-19999", "1,5", "输入要计算的数据", "INF"};
+    const loaded_state loaded = write_and_load(places, source);
+    EXPECT_TRUE(loaded.problems.empty());
+    EXPECT_EQ(loaded.state.statistics, source.state.statistics);
+}
+
 TEST(kept_round_trip, settings_load_with_every_value)
 {
     // Every unit and each flag flipped from its default, and a position at the origin

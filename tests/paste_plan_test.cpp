@@ -62,6 +62,10 @@ const plan_case number_cases[] = {
     {"blank_between_sign_and_number", "- 5", kind::number, "ce 5 ±"},
     // "=" on an empty expression line would repeat the last calculation instead.
     {"equals_after_lone_number_is_left_out", "5 =", kind::number, "ce 5"},
+    // Commas that group thousands, as a spreadsheet shows the number, are not typed.
+    {"thousands_commas", "1,234,567.5", kind::number, "ce 1 2 3 4 5 6 7 . 5"},
+    {"negative_grouped_number_with_exponent", "-12,345e3", kind::number, "ce 1 2 3 4 5 ± exp 3"},
+    {"three_digit_first_group", "100,000", kind::number, "ce 1 0 0 0 0 0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(number, calculator_plan, testing::ValuesIn(number_cases), row_name);
@@ -86,6 +90,7 @@ const plan_case expression_cases[] = {
     {"plus_ends_the_product", "2*3+4^2", kind::expression, "ce 2 * 3 + 4 ^ 2"},
     {"negative_base_in_parentheses", "(-3)^2", kind::expression, "( 3 ± ) ^ 2"},
     {"numbers_in_keypad_form", "1.5E3+.5e-02", kind::expression, "ce 1 . 5 exp 3 + 0 . 5 exp 2 ±"},
+    {"grouped_numbers", "1,234.5 + 2*1,000", kind::expression, "ce 1 2 3 4 . 5 + 2 * 1 0 0 0"},
     // ")" right after ")" would count the entry twice; at the end "=" closes the rest.
     {"closing_run_at_the_end", "(1+(2*3))=", kind::expression, "( 1 + ( 2 * 3 ) ) ="},
     {"closing_run_without_equals", "(1+(2*3))", kind::expression, "( 1 + ( 2 * 3 ) )"},

@@ -45,7 +45,16 @@ const refusal_case refusal_cases[] = {
     {"blanks_only", " \t\r\n\u3000", paste_refusal::empty},
     {"letter", "2x3", paste_refusal::unknown_character},
     {"function_name", "sin(30)", paste_refusal::unknown_character},
-    {"thousands_separator", "1,500", paste_refusal::unknown_character},
+    // A comma that groups no thousands is no part of a number (1,234.5 is one).
+    {"comma_before_two_digits", "1,50", paste_refusal::unknown_character},
+    {"comma_before_four_digits", "1,5000", paste_refusal::unknown_character},
+    {"first_group_of_four_digits", "1234,567", paste_refusal::unknown_character},
+    {"first_group_starting_with_zero", "0,500", paste_refusal::unknown_character},
+    {"short_group_after_a_good_one", "1,234,5", paste_refusal::unknown_character},
+    {"comma_after_the_point", "1.234,567", paste_refusal::unknown_character},
+    {"european_number", "1.234,50", paste_refusal::unknown_character},
+    {"comma_between_values", "1,2,3", paste_refusal::unknown_character},
+    {"fullwidth_comma_groups_nothing", "1\uFF0C234", paste_refusal::unknown_character},
     {"percent", "50%", paste_refusal::unknown_character},
     {"two_points", "1.2.3", paste_refusal::malformed_number},
     {"exponent_without_digits", "1e", paste_refusal::malformed_number},
@@ -131,6 +140,7 @@ const reason_case reason_cases[] = {
     {"power_advice", "2*3^2", "无法粘贴：^ 跟在 ×、÷ 或 ^ 之后时请加括号，如 2*(3^2)"},
     {"sign_advice", "2*-3", "无法粘贴：运算符后的正负号请加括号，如 2*(-3)"},
     {"exponent_limit", "1e99999", "无法粘贴：指数最多 4 位"},
+    {"stray_comma_is_quoted", "1,23+2", "无法粘贴：不能识别“,”"},
 };
 
 INSTANTIATE_TEST_SUITE_P(reasons, refusal_notice, testing::ValuesIn(reason_cases), row_name);

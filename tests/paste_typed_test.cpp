@@ -67,6 +67,8 @@ const typed_case typed_cases[] = {
     {"closing_run_at_the_end", "", "(1+(2*3))=", "7", ""},
     {"closing_run_inside", "", "((1+2))*3=", "9", ""},
     {"expression_continues_the_calculation", "5 *", "2+3=", "13", ""},
+    {"grouped_number", "", "1,234.5", "1234.5", ""},
+    {"grouped_number_in_a_sum", "", "1,234.5 + 2 =", "1236.5", ""},
     // A divisor far below 1e-15 divides: only an exact zero is refused.
     {"tiny_divisor_divides", "", "3/2e-20=", "1.5e+20", ""},
 };

@@ -24,6 +24,7 @@ struct effect_case {
     bool history_has_focus = false;
     bool list_item_selected = false;
     event_context context{};
+    std::string_view stats_entry = "0";
 };
 
 const event_context clipboard_4_5{.clipboard = "4,5"};
@@ -35,6 +36,9 @@ const effect_case effect_cases[] = {
     {"recall_leaves_memory_alone", click("bt_mr"), true, false, {false, false, false, false, true}},
     {"hidden_key_does_nothing", click("bt_ms"), false, false, {}},
     {"add_key_adds", click("bt_tj_add"), false, false, {false, false, true, false}},
+    {"add_refuses_a_number_beyond_the_bound", click("bt_tj_add"), false, false, {}, false, false, {}, "3.7E46490"},
+    {"add_takes_a_huge_number_within_the_bound", type('\r'), false, false, {.add = true}, false, false, {},
+     "1.6E15000"},
     {"return_adds_on_the_statistics_panel", type('\r'), false, false, {false, false, true, false}},
     {"space_adds_on_the_statistics_panel", type(' '), false, false, {false, false, true, false}},
     {"return_is_equals_on_the_calculator", type('\r'), true, false, {}},
@@ -110,6 +114,7 @@ TEST_P(effect_table, tells_what_the_event_may_change)
     before.notepad_has_focus = row.notepad_has_focus;
     before.history_has_focus = row.history_has_focus;
     before.list_item_selected = row.list_item_selected;
+    before.stats_entry = row.stats_entry;
     const event_effect got = effect_of(row.event, before, row.context);
     EXPECT_EQ(got.typed_into_notepad, row.expected.typed_into_notepad) << describe(row.event);
     EXPECT_EQ(got.memory_key, row.expected.memory_key) << describe(row.event);

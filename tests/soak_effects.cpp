@@ -4,6 +4,7 @@
 
 #include "soak_invariants.h"
 
+#include "exact_item.h"
 #include "key_table.h"
 #include "paste_plan.h"
 
@@ -136,7 +137,9 @@ event_effect effect_of(const soak_event& event, const window_snapshot& before, c
     effect.calculator_key = before.calculator_in_front && kind != key_kind::disabled;
     effect.fe_key = kind == key_kind::fe;
     effect.may_start_over = before.calculator_in_front && starts_over(kind);
-    effect.add = kind == key_kind::add;
+    // Add refuses a number with a digit beyond the list's bound (a statistic's result
+    // continued by digits: 3.7E464 then 9 0).
+    effect.add = kind == key_kind::add && !is_beyond_item_bound(before.stats_entry);
     effect.clear_list = kind == key_kind::clear_list;
     return effect;
 }

@@ -115,12 +115,27 @@ const list_case list_cases[] = {
     {"squares_below_the_extended_range", {"1e-4000", "3e-4000"},
      {"2E-4000", "5E-8000", "4E-4000", "1E-7999", "1E-4000", "1.4142135623731E-4000"}},
     {"smallest_subnormal_item_is_exact", {"3e-4951"}, {"3E-4951", "9E-9902", "3E-4951", "9E-9902", "0", ""}},
-    // No number, a sign alone, a value beyond the extended range, one that reads as 0
-    // in it, an absurd exponent either way: each counts as 0, and counts.
+    // No number, a sign alone, a number with a digit beyond the list's bound (which the
+    // list never holds), an absurd exponent either way: each counts as 0, and counts.
     {"texts_that_are_no_numbers_count_as_zero",
      {"5", "输入要计算的数据", "-", "", "e5", "12.", "INF", "1e99999", "--3", "1e999999999", "-1e-999999999",
-      "1e-5000"},
+      "1e-20001"},
      {"1.41666666666667", "14.0833333333333", "17", "169", "3.47510991033217", "3.62963392427424"}},
+    // Items count as the numbers they write beyond the extended range, either way.
+    {"item_beyond_the_extended_range_makes_the_sums_infinite", {"1.6E15000", "2E7"},
+     {"INF", "INF", "INF", "INF", "INF", "INF"}},
+    {"items_beyond_the_extended_range_cancel", {"1.6E15000", "-1.6E15000"}, {"0", "INF", "0", "INF", "INF", "INF"}},
+    {"huge_items_cancel_around_an_ordinary_one", {"9e9999", "-9e9999", "1"},
+     {"0.333333333333333", "INF", "1", "INF", "INF", "INF"}},
+    // Below half the smallest subnormal value, which the extended range rounds to 0.
+    {"item_below_the_subnormals_counts_as_itself", {"1.8E-4951"},
+     {"1.8E-4951", "3.24E-9902", "1.8E-4951", "3.24E-9902", "0", ""}},
+    {"tiny_items_on_either_side_of_the_subnormal_rounding", {"1.8E-4951", "2E-4951"},
+     {"1.9E-4951", "3.62E-9902", "3.8E-4951", "7.24E-9902", "1E-4952", "1.4142135623731E-4952"}},
+    {"items_at_the_bound", {"1e-20000", "-1.5e-19999"},
+     {"-7E-20000", "1.13E-39998", "-1.4E-19999", "2.26E-39998", "8E-20000", "1.13137084989848E-19999"}},
+    {"finest_item_beside_ordinary_ones", {"1e-20000", "2", "3"},
+     {"1.66666666666667", "4.33333333333333", "5", "13", "1.24721912892465", "1.52752523165195"}},
     {"sum_beyond_the_extended_range_is_infinite", {"1e4932", "1e4932"}, {"1E4932", "INF", "INF", "INF", "0", "0"}},
     {"negative_sum_beyond_the_extended_range", {"-1e4932", "-1e4932"},
      {"-1E4932", "INF", "-INF", "INF", "0", "0"}},

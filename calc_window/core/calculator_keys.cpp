@@ -149,7 +149,9 @@ void calculator::statistics_key(const keypad_key& key)
     case btnEqualClick: stats_keypad_.negate_key(); return;
     case btn3Click: stats_keypad_.c_key(); return;
     case btn2Click: stats_keypad_.cad_key(); return;
-    case bt_tj_addClick: stats_keypad_.add_key(); return;
+    case bt_tj_addClick:
+        if (!stats_keypad_.add_key()) display_.show_notice(beyond_bound_notice());
+        return;
     case btnSubClick: stats_keypad_.statistic_key(statistic::mean); return;
     case btn5Click: stats_keypad_.statistic_key(statistic::mean_of_squares); return;
     case btnMulClick: stats_keypad_.statistic_key(statistic::sum); return;

@@ -19,9 +19,7 @@ void exact_sums::add(std::string_view item)
     }
     places_group& group = places_[places];
     ++group.items;
-    const terms scaled = scaled_terms(x, group);
-    sum_ += scaled.value;
-    sum_of_squares_ += scaled.square;
+    accumulate(x, group, direction::add);
 }
 
 void exact_sums::remove(std::string_view item)
@@ -37,9 +35,7 @@ void exact_sums::remove(std::string_view item)
     const auto found = places_.find(-x.exponent);
     if (found == places_.end()) return;
     --count_;
-    const terms scaled = scaled_terms(x, found->second);
-    sum_ -= scaled.value;
-    sum_of_squares_ -= scaled.square;
+    accumulate(x, found->second, direction::remove);
     if (--found->second.items == 0) {
         places_.erase(found);
         narrow_scale();
@@ -51,19 +47,34 @@ void exact_sums::clear()
     *this = exact_sums{};
 }
 
-exact_sums::terms exact_sums::scaled_terms(const exact_item& x, places_group& group)
+void exact_sums::accumulate(const exact_item& x, places_group& group, direction way)
 {
-    terms scaled{x.significand, x.significand * x.significand};
+    const mpz_class square = x.significand * x.significand;
     const std::int64_t shift = scale_ + x.exponent;
-    if (shift == 0) return scaled;
+    if (shift == 0) {
+        if (way == direction::add) {
+            sum_ += x.significand;
+            sum_of_squares_ += square;
+        } else {
+            sum_ -= x.significand;
+            sum_of_squares_ -= square;
+        }
+        return;
+    }
     if (group.power == 0) {
         group.power = power_of_ten(shift);
         group.power_squared = group.power * group.power;
     }
     // The square comes from the short significand, times the kept square of the power.
-    scaled.value *= group.power;
-    scaled.square *= group.power_squared;
-    return scaled;
+    // Multiplying into the sums in one pass spares a product as long as the power: after
+    // an item with many places every term is that long.
+    if (way == direction::add) {
+        mpz_addmul(sum_.get_mpz_t(), group.power.get_mpz_t(), x.significand.get_mpz_t());
+        mpz_addmul(sum_of_squares_.get_mpz_t(), group.power_squared.get_mpz_t(), square.get_mpz_t());
+    } else {
+        mpz_submul(sum_.get_mpz_t(), group.power.get_mpz_t(), x.significand.get_mpz_t());
+        mpz_submul(sum_of_squares_.get_mpz_t(), group.power_squared.get_mpz_t(), square.get_mpz_t());
+    }
 }
 
 void exact_sums::forget_powers()

@@ -20,7 +20,8 @@
 
 class exact_sums {
 public:
-    // The item text as the list holds it; one that is no number counts as 0 (exact_item.h).
+    // The item text as the list holds it; one that is no number counts as 0, and so does
+    // one beyond the bound that the list never holds (exact_item.h).
     void add(std::string_view item);
     // Takes back one item added before with the same text; only the caller knows the
     // list, so it must remove only what it added. The sums are exact, so removing
@@ -37,7 +38,7 @@ private:
     // The items that are not 0 and have one count of decimal places, p: how many there
     // are (when the last item of the largest count goes, the scale shrinks back and the
     // sums with it), and 10^(scale - p) and its square, which scale their terms. The
-    // powers are kept because one item with many places (3e-4951) makes them thousands
+    // powers are kept because one item with many places (1e-20000) makes them thousands
     // of digits long for every other item; 0 means not yet computed at this scale.
     struct places_group {
         std::size_t items = 0;
@@ -48,13 +49,10 @@ private:
     void widen_scale(std::int64_t scale);
     void narrow_scale();
     void forget_powers();
-    // What one item adds to the sums: x x 10^scale and x^2 x 10^(2 scale).
-    struct terms {
-        mpz_class value;
-        mpz_class square;
-    };
-    // The group is the item's own; its powers are computed here when missing.
-    [[nodiscard]] terms scaled_terms(const exact_item& x, places_group& group);
+    enum class direction : std::uint8_t { add, remove };
+    // Adds x x 10^scale and x^2 x 10^(2 scale) to the sums, or takes them away. The
+    // group is the item's own; its powers are computed here when missing.
+    void accumulate(const exact_item& x, places_group& group, direction way);
 
     std::size_t count_ = 0;
     std::int64_t scale_ = 0;

@@ -1,5 +1,6 @@
-// Pasted text to keys and numbers: the tokens of an arithmetic text, the checks against
-// the keypad's reading of it, the statistics parts, and every notice a paste shows.
+// Pasted text to keys on the calculator panel: the tokens of an arithmetic text, the
+// checks against the keypad's reading of it, and every notice of a refused paste
+// (paste_statistics.cpp reads a paste on the statistics panel).
 //
 // How the keypad reads what it is given, and so what the checks guard against:
 // - its engine puts * / ^ on one level, left to right (2*3^2 is (2*3)^2, 2^3^2 is
@@ -12,10 +13,8 @@
 
 #include "paste_plan.h"
 
-#include "number_text.h"
 #include "paste_text.h"
 
-#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
@@ -71,9 +70,6 @@ calculator_paste refused(paste_refusal why, std::string_view detail = {})
     paste.reason = refusal_reason(why, detail);
     return paste;
 }
-
-// The digit key ignores a fifth exponent digit.
-constexpr std::size_t max_exponent_digits = 4;
 
 keypad_key typed_character_key(char c)
 {
@@ -206,7 +202,7 @@ paste_refusal expression_planner::number(const written_number& written)
     if (!expect_operand_) return paste_refusal::missing_operator;
     const keypad_number typed = paste_text::keypad_form(written, sign_ == '-');
     // Rather than let the digit key drop exponent digits silently, refuse the number.
-    if (typed.exponent_digits.size() > max_exponent_digits) return paste_refusal::exponent_too_long;
+    if (typed.exponent_digits.size() > paste_text::max_exponent_digits) return paste_refusal::exponent_too_long;
     // CE first: a number the user was typing would otherwise be continued by the pasted
     // digits. It clears only the entry, whatever the state, and the first digit or point
     // then starts the number afresh.
@@ -301,74 +297,4 @@ calculator_paste plan_calculator_paste(std::string_view text)
     paste.what = lone_number ? calculator_paste::kind::number : calculator_paste::kind::expression;
     paste.keys = std::move(planner.keys);
     return paste;
-}
-
-namespace {
-
-// A part of a statistics paste as the list holds it when typed: leading zeros dropped,
-// "0." for a leading point, no sign on 0. The panel has no Exp key; an exponent is
-// kept in the keypad's form (1.5e+3), which the list reads, rather than written out in
-// digits that could round. Nothing for a part that is no number, or whose value the
-// list could not hold (it would count as 0 in every statistic).
-std::optional<std::string> statistics_number(std::string_view part)
-{
-    bool negative = false;
-    std::size_t pos = 0;
-    if (part.starts_with('+')) {
-        pos = 1;
-    } else if (part.starts_with('-')) {
-        negative = true;
-        pos = 1;
-    } else if (part.starts_with(paste_text::minus_sign)) {
-        negative = true;
-        pos = paste_text::minus_sign.size();
-    }
-    if (pos == part.size() || !paste_text::is_number_start(part[pos])) return std::nullopt;
-    const std::optional<written_number> written = paste_text::read_number(part, pos);
-    if (!written || pos != part.size()) return std::nullopt;
-
-    const keypad_number number = paste_text::keypad_form(*written, negative);
-    std::string text = number.text();
-    const std::optional<cad_cal::extended> value =
-        cad_cal::parse_number_text(std::string_view(text).substr(number.negative ? 1 : 0));
-    if (!value || !std::isfinite(*value)) return std::nullopt;
-    return text;
-}
-
-}  // namespace
-
-statistics_paste plan_statistics_paste(std::string_view text)
-{
-    statistics_paste paste;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        if (const std::size_t separator = paste_text::separator_length(text, pos)) {
-            pos += separator;
-            continue;
-        }
-        const std::size_t start = pos;
-        while (pos < text.size() && paste_text::separator_length(text, pos) == 0) ++pos;
-        std::optional<std::string> number = statistics_number(text.substr(start, pos - start));
-        if (!number) {
-            ++paste.skipped;
-            continue;
-        }
-        // The paste stops at the first number over the limit; the skipped parts counted
-        // are those before it, in the part of the text that was taken.
-        if (paste.numbers.size() == statistics_paste_max_numbers) {
-            paste.truncated = true;
-            break;
-        }
-        paste.numbers.push_back(std::move(*number));
-    }
-    return paste;
-}
-
-std::string statistics_paste_notice(const statistics_paste& paste)
-{
-    std::string text = paste.numbers.empty() ? "无法粘贴：没有找到数"
-                                             : "已添加 " + std::to_string(paste.numbers.size()) + " 个数";
-    if (paste.skipped > 0) text += "，跳过 " + std::to_string(paste.skipped) + " 项";
-    if (paste.truncated) text += "，每次最多 " + std::to_string(statistics_paste_max_numbers) + " 个";
-    return text;
 }

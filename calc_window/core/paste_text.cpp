@@ -28,6 +28,16 @@ std::size_t digits_end(std::string_view text, std::size_t pos)
     return pos;
 }
 
+// The end of the integer digits at pos, their thousands commas included.
+std::size_t integer_digits_end(std::string_view text, std::size_t pos)
+{
+    std::size_t end = digits_end(text, pos);
+    const std::size_t first_group = end - pos;
+    if (first_group == 0 || first_group > 3 || text[pos] == '0') return end;
+    while (begins_thousands_group(text, end)) end += 4;
+    return end;
+}
+
 // Digits without their leading zeros, "0" when nothing else remains.
 std::string_view significant(std::string_view digits)
 {
@@ -54,9 +64,14 @@ std::size_t blank_length(std::string_view text, std::size_t pos)
 
 std::size_t separator_length(std::string_view text, std::size_t pos)
 {
-    if (text[pos] == ',' || text[pos] == ';') return 1;
+    if (text[pos] == ';') return 1;
     if (const std::size_t blank = blank_length(text, pos)) return blank;
     return prefix_length(text, pos, {fullwidth_comma, fullwidth_semicolon, ideographic_comma});
+}
+
+bool begins_thousands_group(std::string_view text, std::size_t pos)
+{
+    return pos < text.size() && text[pos] == ',' && digits_end(text, pos + 1) == pos + 4;
 }
 
 std::string_view trimmed(std::string_view text)
@@ -108,7 +123,7 @@ std::string_view printable_character_at(std::string_view text, std::size_t pos)
 std::optional<written_number> read_number(std::string_view text, std::size_t& pos)
 {
     written_number number;
-    std::size_t end = digits_end(text, pos);
+    std::size_t end = integer_digits_end(text, pos);
     number.integer_digits = text.substr(pos, end - pos);
     if (end < text.size() && text[end] == '.') {
         number.point = true;
@@ -148,7 +163,12 @@ std::string keypad_number::text() const
 keypad_number keypad_form(const written_number& written, bool negative)
 {
     keypad_number number;
-    number.mantissa = significant(written.integer_digits);
+    std::string integer;
+    integer.reserve(written.integer_digits.size());
+    for (const char c : written.integer_digits) {
+        if (c != ',') integer.push_back(c);
+    }
+    number.mantissa = significant(integer);
     if (written.point) {
         number.mantissa += '.';
         number.mantissa += written.fraction_digits;

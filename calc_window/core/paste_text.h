@@ -19,9 +19,14 @@ inline constexpr std::string_view division_sign = "\xC3\xB7";        // U+00F7
 // the ideographic space), or 0.
 [[nodiscard]] std::size_t blank_length(std::string_view text, std::size_t pos);
 
-// Byte length of a separator between statistics numbers at pos: a blank, a comma or a
+// Byte length of a separator that always parts statistics numbers at pos: a blank, a
 // semicolon, also the full-width comma and semicolon and the ideographic comma; or 0.
+// The ASCII comma is left out: it may also group a number's thousands (1,234.5).
 [[nodiscard]] std::size_t separator_length(std::string_view text, std::size_t pos);
+
+// Whether the character at pos is a comma that could group thousands: exactly three
+// digits follow it, and no fourth.
+[[nodiscard]] bool begins_thousands_group(std::string_view text, std::size_t pos);
 
 // The text without blanks around it.
 [[nodiscard]] std::string_view trimmed(std::string_view text);
@@ -35,7 +40,7 @@ inline constexpr std::string_view division_sign = "\xC3\xB7";        // U+00F7
 
 // A number as written, without its sign. The views point into the read text.
 struct written_number {
-    std::string_view integer_digits;
+    std::string_view integer_digits;  // with their thousands commas, if any (1,234)
     std::string_view fraction_digits;
     bool point = false;
     bool exponent = false;
@@ -50,12 +55,20 @@ struct written_number {
 
 // Reads the number at pos (digits with at most one ".", at least one digit, then
 // optionally "e" or "E", a sign and at least one digit) and moves pos past it. Nothing
-// when the characters there are no such number.
+// when the characters there are no such number. The integer digits may be grouped by
+// commas as spreadsheets show them: a first group of one to three digits not starting
+// with 0, then a comma and exactly three digits for each further group (1,234,567.5).
+// A comma that begins no such group is not part of the number: reading stops before it
+// (1,23 is the number 1 and then a comma).
 [[nodiscard]] std::optional<written_number> read_number(std::string_view text, std::size_t& pos);
+
+// The digit key ignores a fifth exponent digit: a pasted number with more is refused
+// on the calculator panel and skipped on the statistics panel, never cut short.
+inline constexpr std::size_t max_exponent_digits = 4;
 
 // A number as the keys leave it on the entry: the digit keys drop leading zeros (0 0 7
 // shows 7), the point key on a fresh entry shows "0.", Exp writes the exponent's sign
-// and the exponent's digits replace its "0".
+// and the exponent's digits replace its "0". Thousands commas are not typed.
 struct keypad_number {
     std::string mantissa;  // what the digit and point keys type, without a sign
     bool negative = false;

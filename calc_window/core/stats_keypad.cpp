@@ -1,8 +1,15 @@
 #include "stats_keypad.h"
 
+#include "exact_item.h"
 #include "memory_register.h"
 #include "number_format.h"
 #include "text_util.h"
+
+std::string beyond_bound_notice()
+{
+    const std::string bound = std::to_string(item_digit_bound);
+    return "无法添加：各位数字须在 1E-" + bound + " 至 1E" + bound + " 之间";
+}
 
 stats_keypad::stats_keypad(stats_display& display) : display_(display) {}
 
@@ -85,14 +92,16 @@ void stats_keypad::cad_key()
     display_.clear_items();
 }
 
-void stats_keypad::add_key()
+bool stats_keypad::add_key()
 {
+    if (is_beyond_item_bound(entry_)) return false;
     stat_new_entry_ = true;
     sums_.add(entry_);
     items_.push_back(entry_);
     display_.append_items(std::span(items_).last(1));
     set_entry("0");
     show_count(items_.size());
+    return true;
 }
 
 void stats_keypad::remove_item(std::size_t index)
@@ -104,12 +113,12 @@ void stats_keypad::remove_item(std::size_t index)
     show_count(items_.size());
 }
 
-void stats_keypad::add_text(std::string_view number)
+bool stats_keypad::add_text(std::string_view number)
 {
     input_state_ = entry_state::state_typing;
     stat_new_entry_ = false;
     set_entry(std::string(number));
-    add_key();
+    return add_key();
 }
 
 void stats_keypad::add_texts(std::span<const std::string> numbers)

@@ -20,6 +20,11 @@ class memory_register;
 // Shown in the entry box when a statistic needs more items than the list holds.
 inline constexpr std::string_view stats_prompt = "输入要计算的数据";
 
+// The notice when Add meets an entry the list cannot hold: a number with a digit beyond
+// item_digit_bound (exact_item.h), such as the square of a tiny item shown by x̄², or a
+// result whose exponent the digit keys went on typing.
+[[nodiscard]] std::string beyond_bound_notice();
+
 class stats_keypad {
 public:
     explicit stats_keypad(stats_display& display);
@@ -30,17 +35,20 @@ public:
     void negate_key();
     void c_key();    // clears the entry; the list and its count stay
     void cad_key();  // empties the list
-    void add_key();
+    // Adds the entry to the list and returns true; returns false and changes nothing
+    // for a number beyond the list's bound, which only a statistic's result, perhaps
+    // continued by digits, can be.
+    bool add_key();
     void statistic_key(statistic kind);
     // Removes one item of the list (Delete on the selected item); the count follows.
     void remove_item(std::size_t index);
-    // Adds a number text to the list as if typed and added.
-    void add_text(std::string_view number);
+    // Adds a number text to the list as if typed and added; false as for add_key.
+    bool add_text(std::string_view number);
     // Adds number texts to the list as if each were typed and added, and shows the
     // result once: the display hears of every new item in one call, and the entry and
     // count change once. A paste of 100,000 numbers and a list restored at start-up
     // come this way; their cost grows with the count, not with its square. Nothing
-    // happens for no numbers.
+    // happens for no numbers. The caller has left out texts beyond the list's bound.
     void add_texts(std::span<const std::string> numbers);
 
     // Typing went on elsewhere (on the calculator panel): the next digit starts a new

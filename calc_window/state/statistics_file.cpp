@@ -1,5 +1,6 @@
 #include "statistics_file.h"
 
+#include "exact_item.h"
 #include "kept_limits.h"
 #include "kept_text.h"
 #include "text_file_header.h"
@@ -12,9 +13,14 @@ namespace {
 constexpr std::string_view statistics_kind = "statistics";
 constexpr std::string_view count_key = "items";
 
+// An item may be any text (a text that is no number counts as 0), but not a number
+// beyond the bound the list holds (exact_item.h): it could cost unbounded time and
+// memory, and the calculator never puts one in its list, so a file holding one was
+// written by someone else and is set aside like a number that does not read.
 bool is_item(std::string_view item)
 {
-    return item.size() <= kept_limits::item_bytes && is_utf8(item) && !has_control_character(item);
+    return item.size() <= kept_limits::item_bytes && is_utf8(item) && !has_control_character(item) &&
+           !is_beyond_item_bound(item);
 }
 
 }  // namespace
@@ -61,6 +67,7 @@ read_result<std::vector<std::string>> decode_statistics(const QByteArray& bytes)
         const std::string_view item = body.substr(0, end);
         if (item.size() > kept_limits::item_bytes) return file_fault::field_too_long;
         if (!is_utf8(item) || has_control_character(item)) return file_fault::bad_text;
+        if (is_beyond_item_bound(item)) return file_fault::bad_number;
         items.emplace_back(item);
         body.remove_prefix(end + 1);
     }
