@@ -10,6 +10,7 @@
 #include "history_view.h"
 #include "keyboard.h"
 #include "notepad_view.h"
+#include "notice_view.h"
 #include "stats_view.h"
 
 #include <QClipboard>
@@ -77,7 +78,12 @@ void Tfm_calc_main::run_window_command(window_command command)
     case window_command::open_menu: history_->open_menu_from_keyboard(display_->group()); return;
     case window_command::copy_entry: calculator_->copy(); return;
     case window_command::copy_history_rows: history_->copy_selected_rows(*calculator_); return;
-    case window_command::paste: calculator_->paste(QGuiApplication::clipboard()->text().toStdString()); return;
+    case window_command::paste:
+        // As a key does: a notice of an earlier key or paste must not stay over what
+        // this paste did.
+        notice_->dismiss();
+        calculator_->paste(QGuiApplication::clipboard()->text().toStdString());
+        return;
     case window_command::recall_history_row: history_->recall_selected_row(*calculator_); return;
     case window_command::remove_list_item:
         if (const std::optional<std::size_t> item = stats_->selected_item()) calculator_->remove_list_item(*item);

@@ -86,6 +86,17 @@ TEST_F(calculator_window, a_notice_goes_at_the_next_key_clicked_or_typed)
     EXPECT_EQ(entry_line(window), "77") << "the keys did what they do";
 }
 
+TEST_F(calculator_window, a_notice_goes_at_the_next_paste_that_has_none)
+{
+    set_clipboard_text("2*-3");
+    QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(notice(window)->isVisible());
+    set_clipboard_text("0.5");
+    QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(entry_line(window), "0.5");
+    EXPECT_FALSE(notice(window)->isVisible()) << "the refusal of the paste before stayed over this one";
+}
+
 TEST_F(calculator_window, a_notice_goes_by_itself_after_a_few_seconds)
 {
     set_clipboard_text("2*-3");
