@@ -128,6 +128,12 @@ constexpr sequence_case function_cases[] = {
     {"fraction_part", "1.5 inv int", "0.5", " frac(1.5)"},
     {"degrees_to_dms", "1.5 dms", "1.3", " dms(1.5)"},
     {"dms_to_degrees", "1.5 inv dms", "1.83333333333333333", " deg(1.5)"},
+    // Minutes and seconds come from the digits shown, not from the binary value just
+    // below them: 45.3 is 45 degrees 30 minutes, 10.2 degrees is 10 degrees 12 minutes.
+    {"dms_to_degrees_reads_shown_minutes", "45.3 inv dms", "45.5", " deg(45.3)"},
+    {"dms_to_degrees_with_seconds", "12.3456 inv dms", "12.5822222222222222", " deg(12.3456)"},
+    {"degrees_to_dms_gives_shown_minutes", "10.2 dms", "10.12", " dms(10.2)"},
+    {"degrees_to_dms_below_one_degree", "0.1 dms", "0.06", " dms(0.1)"},
     {"logarithm", "100 log", "2", " log(100)"},
     {"factorial", "5 fact", "120", " fact(5)"},
     {"square", "3 sqr", "9", " sqr(3)"},
