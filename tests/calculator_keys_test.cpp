@@ -154,7 +154,8 @@ constexpr sequence_case function_cases[] = {
     {"pi_is_an_operand", "2 + pi =", "5.14159265358979324", ""},
     {"reciprocal", "4 1/x", "0.25", ""},
     {"reciprocal_of_zero_fails", "0 1/x", "除数不能为零...", ""},
-    {"reciprocal_of_exponent_form", "1.5 exp 7 1/x", "0.000000066666666667", ""},
+    // 18 decimal places would keep 11 of its digits (0.000000066666666667).
+    {"reciprocal_of_exponent_form", "1.5 exp 7 1/x", "6.66666666666666667e-8", ""},
     {"radians", "rad 1 inv tan", "0.78539816339744831", " atan(1)"},
     {"gradians", "grad 100 sin", "1", " sin(100)"},
     {"back_to_degrees", "rad deg 30 sin", "0.5", " sin(30)"},
