@@ -113,6 +113,8 @@ constexpr format_case fixed_form_cases[] = {
     {"snap_bound_itself_is_not_snapped", 1e-11L, "0.00000000001"},
     {"snap_bound_above_integer", 5.00000000001L, "5.00000000001"},
     {"inside_tolerance_of_bound_is_not_snapped", 5.00000000000999995L, "5.00000000000999995"},
+    // Within the distance by more than the tolerance, but 5.00000000001 in 15 digits.
+    {"beyond_tolerance_below_bound_keeps_fifteenth_digit", 5.0000000000099998L, "5.0000000000099998"},
     // 15 digits of 12345 end at 1e-10: the 1e-11 distance is the closer bound there.
     {"within_distance_and_fifteen_digits_snaps", 12345.000000000005L, "12345"},
     {"fifteen_digits_but_beyond_distance_stays", 12345.00000000002L, "12345.00000000002"},
