@@ -1,10 +1,12 @@
 // The 26 built-in functions, chosen by name, and the angle units of the
 // trigonometric ones. Every function that is not exact by itself is the correctly
-// rounded value of the exact function of its argument, computed with MPFR, except
-// the degree-minute-second conversions.
+// rounded value of the exact function of its argument, computed with MPFR; the
+// degree-minute-second conversions work on the argument's shown decimal digits
+// (angle_notation.h).
 
 #include "functions.h"
 
+#include "angle_notation.h"
 #include "cad_cal.h"
 #include "exact_results.h"
 #include "mpfr_functions.h"
@@ -34,10 +36,10 @@ int pow_ui_3(mpfr_ptr result, mpfr_srcptr x, mpfr_rnd_t rounding) { return mpfr_
 // function of a fraction of a turn (360 degrees or 400 gradians), which is exact at
 // the angles a user types: sin 180 degrees is 0, asin 1 is 90 degrees. The rows
 // without one are exact or rounded once by the processor (x^2, the square root, |x|,
-// the integer and fraction parts), keep their formulas, which cut on purpose (the
-// degree-minute-second conversions), or go through a helper of their own (n!, whose
-// argument takes 1 before MPFR's gamma). The sine, cosine and tangent also name the
-// helper that gives their rational values at whole fractions of a turn without MPFR.
+// the integer and fraction parts), or go through a helper of their own (n!, whose
+// argument takes 1 before MPFR's gamma, and the degree-minute-second conversions).
+// The sine, cosine and tangent also name the helper that gives their rational values
+// at whole fractions of a turn without MPFR.
 using exact_of_turn = std::optional<extended> (*)(extended, unsigned long);
 
 struct function_row {
@@ -147,29 +149,6 @@ extended factorial(extended x)
     // Beyond the range there is nothing to compute.
     if (x >= first_infinite_factorial) return std::numeric_limits<extended>::infinity();
     return correctly_rounded_gamma_of_successor(x);
-}
-
-// The whole parts stay in extended precision: 32-bit arithmetic would wrap from
-// 214749 degrees on (D * 10000).
-extended dms_to_degrees(extended x)
-{
-    const extended sign = x < 0 ? -1 : 1;
-    const extended a = std::fabs(x);
-    const extended d = std::trunc(a);
-    const extended m = std::trunc((a - d) * 100);
-    const extended s = (a * 10000 - d * 10000) - m * 100;
-    return ((m / 60 + d) + s / 3600) * sign;
-}
-
-extended degrees_to_dms(extended x)
-{
-    const extended sign = x < 0 ? -1 : 1;
-    const extended a = std::fabs(x);
-    const extended d = std::trunc(a);
-    const extended t = (a - d) * 60;
-    const extended m = std::trunc(t);
-    const extended u = (t - m) * 60;
-    return ((m / 100 + d) + u / 10000) * sign;
 }
 
 extended Engine::apply_function(const std::string& name, extended x)

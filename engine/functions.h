@@ -10,10 +10,4 @@ namespace cad_cal {
 // and for NaN, +inf once it leaves the extended range (a little above 1754.5).
 [[nodiscard]] extended factorial(extended x);
 
-// Decimal degrees to the D.MMSS form, and back. Neither rounds: each whole part is cut
-// from what the extended arithmetic leaves, so a value held just below its decimal
-// digits can lose a minute to its seconds.
-[[nodiscard]] extended degrees_to_dms(extended x);
-[[nodiscard]] extended dms_to_degrees(extended x);
-
 }  // namespace cad_cal

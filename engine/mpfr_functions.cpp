@@ -174,4 +174,17 @@ extended correctly_rounded_gamma_of_successor(extended x)
     });
 }
 
+extended correctly_rounded_quotient(mpz_srcptr numerator, mpz_srcptr denominator)
+{
+    mpq_t quotient;
+    mpq_init(quotient);
+    mpq_set_num(quotient, numerator);
+    mpq_set_den(quotient, denominator);
+    // GMP's rational functions expect lowest terms and a positive denominator.
+    mpq_canonicalize(quotient);
+    const extended value = calculate([&quotient](scratch& v) { return mpfr_set_q(v.result, quotient, MPFR_RNDN); });
+    mpq_clear(quotient);
+    return value;
+}
+
 }  // namespace cad_cal

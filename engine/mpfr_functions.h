@@ -42,4 +42,8 @@ using mpfr_of_turn = int (*)(mpfr_ptr, mpfr_srcptr, unsigned long, mpfr_rnd_t);
 // with the bits x + 1 needs, up to seconds for a subnormal x.
 [[nodiscard]] extended correctly_rounded_gamma_of_successor(extended x);
 
+// numerator / denominator, exact integers of any size, rounded once to the extended
+// value nearest to their quotient (a subnormal one too). The denominator must not be 0.
+[[nodiscard]] extended correctly_rounded_quotient(mpz_srcptr numerator, mpz_srcptr denominator);
+
 }  // namespace cad_cal

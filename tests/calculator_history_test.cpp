@@ -27,6 +27,7 @@ const history_case history_cases[] = {
     {"a_function_call_is_shown_as_evaluated", "2 + 9 sqrt =", {"2 + sqrt(9) = 5"}},
     {"negative_operands_are_shown_in_parentheses", "5 neg * 3 =", {"(-5) × 3 = -15"}},
     {"the_result_as_the_entry_shows_it", "fe 2 / 4 =", {"2 ÷ 4 = 5e-001"}},
+    {"a_tiny_result_with_its_digits", "6.626 exp 34 neg * 2 =", {"6.626e-34 × 2 = 1.3252e-33"}},
     {"a_failed_equals_adds_nothing", "1 / 0 =", {}},
     {"a_failed_repeat_adds_nothing", "1 / 0 = c =", {}},
     {"equals_without_expression_or_operation_adds_nothing", "5 =", {}},

@@ -128,6 +128,12 @@ constexpr sequence_case function_cases[] = {
     {"fraction_part", "1.5 inv int", "0.5", " frac(1.5)"},
     {"degrees_to_dms", "1.5 dms", "1.3", " dms(1.5)"},
     {"dms_to_degrees", "1.5 inv dms", "1.83333333333333333", " deg(1.5)"},
+    // Minutes and seconds come from the digits shown, not from the binary value just
+    // below them: 45.3 is 45 degrees 30 minutes, 10.2 degrees is 10 degrees 12 minutes.
+    {"dms_to_degrees_reads_shown_minutes", "45.3 inv dms", "45.5", " deg(45.3)"},
+    {"dms_to_degrees_with_seconds", "12.3456 inv dms", "12.5822222222222222", " deg(12.3456)"},
+    {"degrees_to_dms_gives_shown_minutes", "10.2 dms", "10.12", " dms(10.2)"},
+    {"degrees_to_dms_below_one_degree", "0.1 dms", "0.06", " dms(0.1)"},
     {"logarithm", "100 log", "2", " log(100)"},
     {"factorial", "5 fact", "120", " fact(5)"},
     {"square", "3 sqr", "9", " sqr(3)"},
@@ -148,7 +154,8 @@ constexpr sequence_case function_cases[] = {
     {"pi_is_an_operand", "2 + pi =", "5.14159265358979324", ""},
     {"reciprocal", "4 1/x", "0.25", ""},
     {"reciprocal_of_zero_fails", "0 1/x", "除数不能为零...", ""},
-    {"reciprocal_of_exponent_form", "1.5 exp 7 1/x", "0.000000066666666667", ""},
+    // 18 decimal places would keep 11 of its digits (0.000000066666666667).
+    {"reciprocal_of_exponent_form", "1.5 exp 7 1/x", "6.66666666666666667e-8", ""},
     {"radians", "rad 1 inv tan", "0.78539816339744831", " atan(1)"},
     {"gradians", "grad 100 sin", "1", " sin(100)"},
     {"back_to_degrees", "rad deg 30 sin", "0.5", " sin(30)"},

@@ -69,7 +69,7 @@ constexpr memory_case calculator_cases[] = {
     // M- that leaves an empty register below the near-zero bound still shows the marks.
     {"minus_of_a_point_from_start_up_shows_blank_marks", ". m-", "0.", "0", " "},
     {"minus_of_a_tiny_number_shows_blank_marks", "1 exp 20 neg m-", "1e-20", "0", " "},
-    // A value shown as 0 is stored as its value.
+    // A tiny computed value is stored: the zero guard is for a plain "0" only.
     {"store_of_a_small_result", "1 exp 20 neg + ms c mr fe", "1e-020", "0", "M"},
 };
 

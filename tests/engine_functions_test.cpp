@@ -28,14 +28,6 @@ constexpr std::int32_t gradians = cad_cal::angle_gradians;
 // Any value other than the three units leaves angles unconverted.
 constexpr std::int32_t unknown_unit = 7;
 
-::testing::AssertionResult near_decimal(extended actual, extended expected)
-{
-    if (std::fabs(actual - expected) <= std::fabs(expected) * 1e-12L) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got " << show(actual) << ", expected about " << show(expected);
-}
-
 // ---------------------------------------------------------------------------
 
 // Expected values are the exact function of the extended argument rounded once to 64
@@ -234,66 +226,6 @@ TEST(functions, int_rounds_to_even_and_frac_truncates)
     for (const auto& c : cases) {
         SCOPED_TRACE(function_trace(c));
         expect_function(c);
-    }
-}
-
-// The conversions keep their formulas (D.MMSS read as D + MM/60 + SS/3600 with the
-// seconds taken as (x * 10000 - D * 10000) - MM * 100, and back), each step in extended
-// precision: the expected values are those steps worked out on the exact extended
-// argument, every step rounded to 64 bits, and written with 21 digits. They cut where
-// the formula does (10 1/3 degrees is 10 degrees 19 minutes and almost 60 seconds).
-TEST(functions, degree_minute_second_conversions)
-{
-    const function_case cases[] = {
-        {"deg_half", "DEG", degrees, 30.5L, 3.08333333333333333339e+01L, 0},
-        {"deg_negative", "DEG", degrees, -30.5L, -3.08333333333333333339e+01L, 0},
-        // 30.3 is held just below its decimal value: 29 minutes and 100 seconds.
-        {"deg_inexact_minutes", "DEG", degrees, 30.3L, 3.05111111111111111115e+01L, 0},
-        {"deg_with_seconds", "DEG", degrees, 12.3456L, 1.25822222222222222226e+01L, 0},
-        {"deg_zero", "DEG", degrees, 0.0L, 0.0L, 0},
-        // Degrees times 10000 no longer fit 32 bits from 214749 on.
-        {"deg_beyond_32_bit_product", "DEG", degrees, 214749.5L, 2.14749833333333333329e+05L, 0},
-        {"deg_inexact_beyond_32_bit_product", "DEG", degrees, 214749.3L, 2.14749511111111111106e+05L, 0},
-        {"deg_degrees_beyond_32_bits", "DEG", degrees, 3e9L + 0.5L, 3.00000000083333333326e+09L, 0},
-        {"deg_huge", "DEG", degrees, 1e20L, 1e20L, 0},
-        {"dms_half", "DMS", degrees, 30.5L, 3.02999999999999999993e+01L, 0},
-        {"dms_negative", "DMS", degrees, -30.5L, -3.02999999999999999993e+01L, 0},
-        // 17 minutes and 60 seconds.
-        {"dms_inexact_minutes", "DMS", degrees, 30.3L, 3.01760000000000000002e+01L, 0},
-        {"dms_third", "DMS", degrees, 10.0L + 1.0L / 3.0L, 1.01959999999999999997e+01L, 0},
-        {"dms_degrees_beyond_32_bits", "DMS", degrees, 3e9L + 0.75L, 3.00000000044999999995e+09L, 0},
-        {"dms_huge", "DMS", degrees, 1e20L, 1e20L, 0},
-        // Plain numbers: the angle unit does not matter.
-        {"deg_in_radians", "DEG", radians, 30.5L, 3.08333333333333333339e+01L, 0},
-        {"dms_in_gradians", "DMS", gradians, 30.5L, 3.02999999999999999993e+01L, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(function_trace(c));
-        expect_function(c);
-    }
-}
-
-TEST(functions, degree_minute_second_conversions_mean_what_they_say)
-{
-    struct decimal_case {
-        std::string_view name, function;
-        extended x, about;
-    };
-    const decimal_case cases[] = {
-        {"thirty_degrees_thirty_minutes_to_decimal", "DEG", 30.5L, 30.0L + 50.0L / 60.0L},
-        {"negative_to_decimal", "DEG", -30.5L, -(30.0L + 50.0L / 60.0L)},
-        {"twenty_nine_minutes_hundred_seconds", "DEG", 30.3L, 30.0L + 29.0L / 60.0L + 100.0L / 3600.0L},
-        {"large_degrees_to_decimal", "DEG", 214749.5L, 214749.0L + 50.0L / 60.0L},
-        {"half_degree_is_thirty_minutes", "DMS", 30.5L, 30.3L},
-        {"seventeen_minutes_sixty_seconds", "DMS", 30.3L, 30.176L},
-        {"large_degrees_to_minutes", "DMS", 3e9L + 0.75L, 3e9L + 0.45L},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + ": " + std::string(c.function) + "(" + show(c.x) + ")");
-        cad_cal::Engine engine;
-        const extended got = engine.apply_function(std::string(c.function), c.x);
-        EXPECT_FALSE(engine.engine_failed);
-        EXPECT_TRUE(near_decimal(got, c.about));
     }
 }
 

@@ -150,11 +150,12 @@ INSTANTIATE_TEST_SUITE_P(sign, key_sequence, testing::ValuesIn(sign_cases), row_
 
 // A computed value keeps its 80-bit value behind the rounded text.
 constexpr sequence_case value_cases[] = {
-    // Fixed form shows values within 1e-11 of a whole number as that number.
-    {"small_result_shows_as_zero", "6.626 exp 34 neg * 2 =", "0", ""},
+    // Fixed form never shows a nonzero value as 0: beyond 18 decimal places it takes
+    // the exponent form.
+    {"small_result_keeps_its_digits", "6.626 exp 34 neg * 2 =", "1.3252e-33", ""},
     {"fe_shows_the_small_result", "6.626 exp 34 neg * 2 = fe", "1.3252e-033", ""},
-    {"fe_twice_shows_zero_again", "6.626 exp 34 neg * 2 = fe fe", "0", ""},
-    {"operator_continues_from_the_value", "6.626 exp 34 neg * 2 = *", "0", "1.3252e-33 *"},
+    {"fe_twice_shows_the_fixed_form_again", "6.626 exp 34 neg * 2 = fe fe", "1.3252e-33", ""},
+    {"operator_continues_from_the_value", "6.626 exp 34 neg * 2 = *", "1.3252e-33", "1.3252e-33 *"},
     {"small_result_continues", "6.626 exp 34 neg * 2 = * 1 exp 34 =", "13.252", ""},
     {"stored_small_result", "6.626 exp 34 neg * 2 = ms c mr fe", "1.3252e-033", ""},
     {"function_on_the_small_result", "6.626 exp 34 neg * 2 = * 1 exp 34 = sqr", "175.615504", ""},
@@ -325,15 +326,29 @@ TEST(failure_state, fe_and_inv_switch_without_touching_the_message)
 TEST(computed_values, keep_their_value_behind_the_rounded_text)
 {
     calculator_driver driver;
-    ASSERT_TRUE(driver.press("6.626 exp 34 neg * 2 ="));
+    ASSERT_TRUE(driver.press("1 / 3 ="));
     ASSERT_TRUE(driver.keypad().entry_value().has_value());
-    EXPECT_EQ(*driver.keypad().entry_value(), 6.626e-34L * 2);
-    EXPECT_EQ(driver.keypad().last_result(), 6.626e-34L * 2);
-    EXPECT_EQ(driver.display.clipboard, "0") << "the clipboard has the text shown";
+    EXPECT_EQ(*driver.keypad().entry_value(), 1.0L / 3);
+    EXPECT_EQ(driver.keypad().last_result(), 1.0L / 3);
+    EXPECT_EQ(driver.display.clipboard, "0.333333333333333333") << "the clipboard has the text shown";
     ASSERT_TRUE(driver.press("ms"));
-    EXPECT_EQ(driver.calc.memory().value(), 6.626e-34L * 2) << "MS stores the value, not the text 0";
+    // The text's 18 digits read back as 0.33333333333333333300..., another value.
+    EXPECT_EQ(driver.calc.memory().value(), 1.0L / 3) << "MS stores the value, not the text";
     ASSERT_TRUE(driver.press("7"));
     EXPECT_FALSE(driver.keypad().entry_value().has_value()) << "a typed entry is used as typed";
+}
+
+// A result too small for 18 decimal places shows, and is copied, with its digits.
+TEST(computed_values, a_tiny_result_shows_and_copies_its_digits)
+{
+    calculator_driver driver;
+    ASSERT_TRUE(driver.press("6.626 exp 34 neg * 2 ="));
+    EXPECT_EQ(driver.display.input, "1.3252e-33");
+    EXPECT_EQ(driver.display.clipboard, "1.3252e-33");
+    ASSERT_TRUE(driver.keypad().entry_value().has_value());
+    EXPECT_EQ(*driver.keypad().entry_value(), 6.626e-34L * 2);
+    ASSERT_EQ(driver.display.history.size(), 1U);
+    EXPECT_TRUE(driver.display.history.front().ends_with("= 1.3252e-33")) << driver.display.history.front();
 }
 
 // The memory marks, which the calculator shows after every memory key of either panel
@@ -353,7 +368,8 @@ constexpr mark_case mark_cases[] = {
     {"plain_zero_leaves_the_empty_mark", "m- ms", ""},
     {"memory_keys_in_the_failure_state_leave_the_mark", "0 log ms m+ m-", ""},
     {"clear_memory_in_the_failure_state_shows_the_blank", "0 log mc", " "},
-    {"store_of_a_value_shown_as_zero_marks", "1 exp 20 neg + ms", "M"},
+    // MS stores the tiny intermediate value 1e-20: only a plain "0" is ignored.
+    {"store_of_a_tiny_intermediate_value_marks", "1 exp 20 neg + ms", "M"},
 };
 
 void PrintTo(const mark_case& row, std::ostream* os)

@@ -53,9 +53,11 @@ constexpr format_case fixed_form_cases[] = {
     {"two_thirds_rounds_last_digit_up", 2.0L / 3.0L, "0.666666666666666667"},
     {"several_fraction_digits", 123456.789L, "123456.789"},
     {"small_fraction_without_exponent", 0.00001L, "0.00001"},
-    {"within_snap_of_integer", 3.000000000005L, "3"},
+    // Within 1e-11 of 3, but its 13 significant digits are not those of 3.
+    {"digits_within_snap_distance_stay", 3.000000000005L, "3.000000000005"},
     {"outside_snap_of_integer", 2.9999999999L, "2.9999999999"},
-    {"tiny_value_snaps_to_zero", 1e-12L, "0"},
+    // Its one digit lies within 18 decimal places.
+    {"tiny_value_within_eighteen_places", 1e-12L, "0.000000000001"},
     {"ten_to_eighteen_is_an_integer", 1e18L, "1000000000000000000"},
     {"beyond_eighteen_digits_uses_exponent", 1.5e20L, "1.5e+20"},
     {"negative_beyond_eighteen_digits", -1.5e20L, "-1.5e+20"},
@@ -83,12 +85,41 @@ constexpr format_case fixed_form_cases[] = {
     {"no_double_rounding_below_one", 0.01234567890123456745L, "0.012345678901234567"},
     {"tiny_value_outside_snap", 0.0000000000123L, "0.0000000000123"},
 
-    // The snap takes distances below 1e-11 by more than the 1e-16 tolerance.
+    // A nonzero value never shows as 0, and 18 decimal places must reach its first
+    // 15 significant digits (all of them when it has fewer): otherwise it is written
+    // in the exponent form of the large values, with the exponent's sign.
+    {"tiny_product_keeps_its_digits", 6.626e-34L * 2, "1.3252e-33"},
+    {"negative_tiny_value", -6.626e-34L * 2, "-1.3252e-33"},
+    // 18 decimal places would keep 8 of its digits: 0.000000000014285714.
+    {"tiny_quotient_keeps_eighteen_digits", 1.0L / 7e10L, "1.42857142857142857e-11"},
+    // 0.000014285714285714 would keep 14.
+    {"fourteen_digits_in_eighteen_places_are_too_few", 1.0L / 70000.0L, "1.42857142857142857e-5"},
+    // 0.000123456789012346 keeps 15 of 0.000123456789012345678.
+    {"fifteen_digits_in_eighteen_places_are_enough", 0.000123456789012345678L, "0.000123456789012346"},
+    {"eighteenth_place_holds_one_digit", 1e-18L, "0.000000000000000001"},
+    // One significant digit keeps a lower-case "e": the plain "E" is the large form's
+    // mark of an unsigned exponent.
+    {"single_digit_beyond_eighteenth_place", 1e-19L, "1e-19"},
+    {"two_digits_need_the_nineteenth_place", 1.5e-18L, "1.5e-18"},
+    // 1.1 + 2.2 - 3.3 leaves 2^-62 of rounding error, which shows now.
+    {"rounding_error_of_a_sum_shows", 1.1L + 2.2L - 3.3L, "2.16840434497100887e-19"},
+
+    // A whole number absorbs differences beyond the 15th significant digit only, and
+    // only within 1e-11, taken below 1e-11 by more than the 1e-16 tolerance.
+    {"sixteenth_digit_above_integer_snaps", 3.00000000000000012L, "3"},
+    {"sixteenth_digit_below_integer_snaps", 2.99999999999999988L, "3"},
+    {"half_of_fifteenth_digit_snaps", 5.000000000000004L, "5"},
+    {"fifteenth_digit_stays", 5.00000000000001L, "5.00000000000001"},
     {"snap_bound_itself_is_not_snapped", 1e-11L, "0.00000000001"},
     {"snap_bound_above_integer", 5.00000000001L, "5.00000000001"},
     {"inside_tolerance_of_bound_is_not_snapped", 5.00000000000999995L, "5.00000000000999995"},
-    {"beyond_tolerance_below_bound_snaps", 5.0000000000099998L, "5"},
-    {"negative_within_snap", -3.000000000005L, "-3"},
+    // Within the distance by more than the tolerance, but 5.00000000001 in 15 digits.
+    {"beyond_tolerance_below_bound_keeps_fifteenth_digit", 5.0000000000099998L, "5.0000000000099998"},
+    // 15 digits of 12345 end at 1e-10: the 1e-11 distance is the closer bound there.
+    {"within_distance_and_fifteen_digits_snaps", 12345.000000000005L, "12345"},
+    {"fifteen_digits_but_beyond_distance_stays", 12345.00000000002L, "12345.00000000002"},
+    {"negative_digits_within_snap_distance_stay", -3.000000000005L, "-3.000000000005"},
+    {"negative_sixteenth_digit_snaps", -3.00000000000000012L, "-3"},
     {"negative_outside_snap", -2.99999999999L, "-2.99999999999"},
     {"negative_zero_is_zero", -0.0L, "0"},
 
@@ -103,7 +134,7 @@ constexpr format_case fixed_form_cases[] = {
     {"huge_power_of_ten_keeps_plain_E", 1e4000L, "1E4000"},
     {"largest_finite", largest, "1.18973149535723177e+4932"},
     {"lowest_finite", -largest, "-1.18973149535723177e+4932"},
-    {"smallest_subnormal_snaps_to_zero", smallest, "0"},
+    {"smallest_subnormal_keeps_its_digits", smallest, "3.6451995318824746e-4951"},
 
     {"not_a_number", nan, padded_nan},
     {"negative_not_a_number", -nan, padded_nan},

@@ -8,8 +8,8 @@
 #include "memory_register.h"
 
 namespace {
-// The register ignores the plain "0" of a fresh entry, not a computed value that the
-// entry line shows rounded to "0".
+// The register ignores the plain "0" of a fresh entry, not a computed nonzero value,
+// however few of its digits the entry line shows.
 bool is_nonzero_value(const std::optional<cad_cal::extended>& value)
 {
     return value && *value != 0;

@@ -1,11 +1,13 @@
 #include "number_format.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -20,8 +22,14 @@ constexpr int significant_places = 18;
 // A rounded value with more integer digits than this leaves the plain fixed form.
 constexpr int max_integer_digits = 18;
 constexpr std::size_t min_exponent_digits = 3;
-// Values this close to an integer are shown as the integer, so that a result that
-// carries the rounding errors of earlier steps (0.1 * 3 - 0.3) shows as 0.
+// Fixed form shows at least this many of the 18 significant digits (all of them
+// when fewer are not zero): no value loses more to the shorter form than the last
+// three digits, where the rounding errors of earlier steps live.
+constexpr int kept_significant_places = 15;
+// A value this close to a whole number, and equal to it in its first 15 significant
+// digits, is shown as that number: 2.99999999999999988 (an error in the 16th digit
+// of an earlier step) shows as 3. The second condition keeps 3.000000000005 from
+// losing the digits that make it what it is; and no value but 0 itself shows as 0.
 constexpr extended integer_snap = 1e-11L;
 
 std::string right_aligned(std::string_view text)
@@ -46,19 +54,19 @@ std::string sign_of(extended value)
     return value < 0 ? "-" : "";
 }
 
-// A finite magnitude rounded once to 18 significant digits: the digits without
-// point, and the decimal exponent of the first one (1234.5 -> "123450...0", 3).
-// Zero gives 18 zeros and exponent 0.
+// A finite magnitude rounded once to 18 (or `places`) significant digits: the digits
+// without point, and the decimal exponent of the first one (1234.5 -> "123450...0",
+// 3). Zero gives zeros and exponent 0.
 struct significant_digits {
     std::string digits;
     int exponent = 0;
 };
 
-significant_digits round_to_significant(extended magnitude)
+significant_digits round_to_significant(extended magnitude, int places = significant_places)
 {
     std::array<char, 48> buffer{};  // "d." + 17 digits + "e-4951": 26 characters at most
     const auto converted = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                         std::chars_format::scientific, significant_places - 1);
+                                         std::chars_format::scientific, places - 1);
     const std::string_view text(buffer.data(), static_cast<std::size_t>(converted.ptr - buffer.data()));
     const std::size_t e_pos = text.find('e');
 
@@ -81,6 +89,20 @@ std::string fixed_below_one(extended magnitude)
     return std::string(buffer.data(), converted.ptr);
 }
 
+// The digits up to the last one that is not zero, with a point after the first when
+// more follow: "150000" -> "1.5", "100" -> "1". Zero digits give "0".
+std::string significant_mantissa(std::string_view digits)
+{
+    const std::size_t last = digits.find_last_not_of('0');
+    const std::string_view kept = digits.substr(0, last == std::string_view::npos ? 1 : last + 1);
+    std::string text(1, kept.front());
+    if (kept.size() > 1) {
+        text += '.';
+        text += kept.substr(1);
+    }
+    return text;
+}
+
 // From 1 on the 18th significant digit comes first. The digits are rounded there
 // once and then laid out, never rounded again at the decimal places.
 std::string fixed_from_one(extended magnitude)
@@ -90,13 +112,7 @@ std::string fixed_from_one(extended magnitude)
     const auto integer_digits = static_cast<std::size_t>(rounded.exponent) + 1;
 
     if (integer_digits > max_integer_digits) {
-        const std::string_view kept = digits.substr(0, digits.find_last_not_of('0') + 1);
-        std::string text(1, kept.front());
-        if (kept.size() > 1) {
-            text += '.';
-            text += kept.substr(1);
-        }
-        return text + 'E' + std::to_string(rounded.exponent);
+        return significant_mantissa(digits) + 'E' + std::to_string(rounded.exponent);
     }
     std::string fraction(digits.substr(integer_digits));
     fraction.resize(fraction_places, '0');
@@ -118,6 +134,46 @@ void normalise_exponent(std::string& text)
         if (c == 'e') signed_text += '+';
     }
     text = std::move(signed_text);
+}
+
+// The whole number a finite value is shown as, if any: its nearest 64-bit integer,
+// when within the snap distance and equal to the value in 15 significant digits.
+// Zero is never a nearby whole number: only an exact zero shows as 0.
+std::optional<std::int64_t> shown_whole_number(extended value)
+{
+    // Values beyond the 64-bit range, NaN and infinities give -2^63 here and are
+    // far from it, so they never take the integer path.
+    const std::int64_t nearest = cad_cal::round_to_integer(value);
+    const auto whole = static_cast<extended>(nearest);
+    if (value == whole) return nearest;
+    if (nearest == 0) return std::nullopt;
+    const extended distance = std::fabs(value - whole);
+    if (cad_cal::tolerant_compare(distance, integer_snap) != cad_cal::comparison::smaller) return std::nullopt;
+    const significant_digits value_digits = round_to_significant(std::fabs(value), kept_significant_places);
+    const significant_digits whole_digits = round_to_significant(std::fabs(whole), kept_significant_places);
+    if (value_digits.digits != whole_digits.digits || value_digits.exponent != whole_digits.exponent) {
+        return std::nullopt;
+    }
+    return nearest;
+}
+
+// Whether 18 decimal places reach the first 15 significant digits of a magnitude
+// below 1 (all of them when its 18-digit rounding has fewer that are not zero).
+bool decimal_places_keep_digits(extended magnitude)
+{
+    const significant_digits rounded = round_to_significant(magnitude);
+    const auto nonzero_digits = static_cast<int>(rounded.digits.find_last_not_of('0') + 1);
+    const int needed = std::min(nonzero_digits, kept_significant_places);
+    // The n-th significant digit stands at the (n - 1 - exponent)-th decimal place.
+    return needed - 1 - rounded.exponent <= fraction_places;
+}
+
+// A magnitude below 1 whose digits lie beyond the 18th decimal place, written as
+// the large values are, with a signed exponent: 1.3252e-33, 1e-19.
+std::string small_exponent_form(extended magnitude)
+{
+    const significant_digits rounded = round_to_significant(magnitude);
+    return significant_mantissa(rounded.digits) + "e-" + std::to_string(-rounded.exponent);
 }
 
 }  // namespace
@@ -175,12 +231,11 @@ std::string format_number(extended value, bool fe_mode)
 {
     if (fe_mode) return format_scientific(value);
 
-    // Values beyond the 64-bit range, NaN and infinities give -2^63 here and are
-    // far from it, so they never take the integer path.
-    const std::int64_t nearest = cad_cal::round_to_integer(value);
-    const extended distance = std::fabs(value - static_cast<extended>(nearest));
-    if (cad_cal::tolerant_compare(distance, integer_snap) == cad_cal::comparison::smaller) {
-        return std::to_string(nearest);
+    if (value == 0) return "0";  // negative zero too
+    if (const std::optional<std::int64_t> whole = shown_whole_number(value)) return std::to_string(*whole);
+    const extended magnitude = std::fabs(value);
+    if (magnitude < 1 && !decimal_places_keep_digits(magnitude)) {
+        return sign_of(value) + small_exponent_form(magnitude);
     }
 
     std::string text = fixed_conversion(value);

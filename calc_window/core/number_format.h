@@ -1,9 +1,20 @@
 #pragma once
 // Result formatting: how an extended value becomes the text of the entry line.
-//   F-E off: a value within 1e-11 of a 64-bit integer  -> that integer
+//   F-E off: zero (either sign)              -> "0"
+//            a 64-bit integer, or a value within 1e-11 of one that is the same
+//              in its first 15 significant digits -> that integer
+//            below 1, when 18 decimal places miss any of its first 15 significant
+//              digits (of all, if it has fewer) -> small exponent form: 1.3252e-33
 //            anything else -> fixed_conversion ("%20.18f" shape) -> trim_zeros
 //            an infinity   -> overflow_text
 //   F-E on:  exponent_conversion ("%20.18e" shape) -> trim_zeros
+// So fixed form never shows a nonzero value as 0 and keeps at least 15 of the 18
+// significant digits the scientific form shows; only differences beyond the 15th
+// digit, the rounding errors of earlier steps, are absorbed into a whole number.
+// The small exponent form is the large one's with a signed exponent: the first digit,
+// "." and the further digits if any are not zero, "e-" and the exponent without
+// leading zeros; a single digit stays lower-case (1e-19), since the plain "E" of 1E20
+// marks an exponent without a sign.
 // NaN, and infinities in scientific form, keep the conversions' 20-character
 // right-aligned texts. Every digit comes from std::to_chars on the long double:
 // correctly rounded, rounded once from the exact value, and always with "." as
