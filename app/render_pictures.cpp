@@ -116,11 +116,11 @@ int main(int argc, char* argv[])
     type(window, "1/7=");
     type(window, "2^0.5=");
     type(window, "(1+2)*(3+4)=");
-    window.mn_hisClick();
+    window.toggle_history();
     if (!save_picture(window, directory, QStringLiteral("history"))) {
         return 1;
     }
-    window.mn_hisClick();
+    window.toggle_history();
 
     // The statistics panel comes to the front through its key, as a user brings it.
     if (!click(window, "bt_tj")) {

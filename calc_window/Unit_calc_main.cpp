@@ -36,7 +36,7 @@ Tfm_calc_main::Tfm_calc_main(cad_cal::Engine& engine, const window_fonts& fonts,
     setFixedSize(window_geometry::client_width, window_geometry::design_client_height);
     setFont(fonts.font("Tahoma", 11));
     build_views(fonts);
-    FormCreate();
+    set_up();
     // The calculator resets itself and shows its state on the finished controls.
     calculator_display& display = *this;
     calculator_ = std::make_unique<calculator>(engine, display);
@@ -64,7 +64,7 @@ void Tfm_calc_main::build_views(const window_fonts& fonts)
     notice_ = std::make_unique<notice_view>(*this);
 }
 
-void Tfm_calc_main::FormCreate()
+void Tfm_calc_main::set_up()
 {
     // The controls are built in their design colours; the start-up paints them.
     fill_background(this, window_colour);
@@ -94,8 +94,8 @@ void Tfm_calc_main::connect_views()
     stats_->show_list_of(&calculator_->statistics().items());
     history_->connect_to(*calculator_);
     history_->connect_window_items({
-        .toggle_history = [this] { mn_hisClick(); },
-        .toggle_notepad = [this] { mn_noteClick(); },
+        .toggle_history = [this] { toggle_history(); },
+        .toggle_notepad = [this] { toggle_notepad(); },
         .paste = [this] { run_window_command(window_command::paste); },
         .write_tape = [this] { notepad_->append_lines(history_->tape(calculator_->results())); },
         .save_notepad = [this] { run_window_command(window_command::save_notepad); },

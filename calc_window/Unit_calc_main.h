@@ -117,8 +117,8 @@ public:
 
     // The pop-up menu's items that show or hide the history grid and the notepad
     // (window_layout.cpp).
-    void mn_hisClick();
-    void mn_noteClick();
+    void toggle_history();
+    void toggle_notepad();
 
     // The compact layout the window keeps after start-up: no history grid, the
     // header collapsed around the display group, the panels and the notepad moved up.
@@ -133,7 +133,7 @@ protected:
 private:
     void build_views(const window_fonts& fonts);
     // The start-up: colours, the history grid hidden, the focus on the entry line.
-    void FormCreate();
+    void set_up();
     // The views' keys and items reach the calculator and the window once it exists.
     void connect_views();
 

@@ -54,7 +54,7 @@ QAbstractButton* calc_keys_view::build_control(const key_row& row, const window_
     case control_kind::push_key:
     case control_kind::flat_key: {
         auto* key = new calc_key(to_qstring(row.caption), pnl_calc_);
-        if (row.key.action == key_action::bt_invClick) bt_inv_ = key;
+        if (has_action(row.key, calculator_action::toggle_inv)) bt_inv_ = key;
         control = key;
         break;
     }

@@ -44,8 +44,8 @@ void Tfm_calc_main::restore(const kept_state& state)
     if (keep_history_) calculator_->restore_history(state.history);
     calculator_->restore_items(state.statistics);
     notepad_->editor().setPlainText(QString::fromStdString(state.notepad));
-    if (settings.history_shown != history_visible_) mn_hisClick();
-    if (settings.notepad_shown != note_visible_) mn_noteClick();
+    if (settings.history_shown != history_visible_) toggle_history();
+    if (settings.notepad_shown != note_visible_) toggle_notepad();
     kept_position_ = settings.window_position;
 }
 

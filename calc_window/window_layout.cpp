@@ -71,7 +71,7 @@ void Tfm_calc_main::fit_window_height()
                  note_visible_ ? bottom_of(notepad_->editor()) : bottom_of(calc_keys_->panel()));
 }
 
-void Tfm_calc_main::mn_hisClick()
+void Tfm_calc_main::toggle_history()
 {
     if (history_visible_) {
         hide_history();
@@ -81,7 +81,7 @@ void Tfm_calc_main::mn_hisClick()
     mark_changed(kept_part::settings);
 }
 
-void Tfm_calc_main::mn_noteClick()
+void Tfm_calc_main::toggle_notepad()
 {
     note_visible_ = !note_visible_;
     QPlainTextEdit& note = notepad_->editor();

@@ -49,10 +49,11 @@ public:
 };
 
 // The keys that type a number; CE comes first, clearing a number being typed.
-bool is_number_key(key_action action)
+bool is_number_key(const keypad_key& key)
 {
-    return action == key_action::bt_ceClick || action == key_action::bt_0Click || action == key_action::bt_dotClick ||
-           action == key_action::bt_expClick || action == key_action::bt_negtiveClick;
+    using enum calculator_action;
+    return has_action(key, clear_entry) || has_action(key, digit) || has_action(key, point) ||
+           has_action(key, exponent) || has_action(key, change_sign);
 }
 
 void check_calculator_plan(std::string_view text)
@@ -63,7 +64,7 @@ void check_calculator_plan(std::string_view text)
     check(refused == (plan.refusal != paste_refusal::none));
     check(refused == !plan.reason.empty());
     if (plan.what == calculator_paste::kind::number) {
-        for (const keypad_key& key : plan.keys) check(is_number_key(key.action));
+        for (const keypad_key& key : plan.keys) check(is_number_key(key));
     }
     // A character is 4 bytes at most: more bytes than that between the blanks around
     // the text are too long a paste.
@@ -98,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quiet_display display;
     calculator calc(engine, display);
     calc.paste(text);
-    calc.press(plain_key(key_action::bt_tjClick));
+    calc.press(plain_key(calculator_action::show_statistics_panel));
     calc.paste(text);
     return 0;
 }

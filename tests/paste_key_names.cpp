@@ -2,34 +2,40 @@
 
 #include "paste_key_names.h"
 
+#include <variant>
+
 namespace paste_test {
 
 namespace {
 
 std::string key_name(const keypad_key& key)
 {
-    switch (key.action) {
-    case key_action::bt_0Click:
-        return std::string(1, key.character);
-    case key_action::bt_dotClick:
-        return ".";
-    case key_action::bt_ceClick:
-        return "ce";
-    case key_action::bt_negtiveClick:
-        return "±";
-    case key_action::bt_expClick:
-        return "exp";
-    case key_action::bt_plusClick:
-        return std::string(1, key.character);
-    case key_action::bt_left_calClick:
-        return "(";
-    case key_action::bt_right_calClick:
-        return ")";
-    case key_action::bt_eqClick:
-        return "=";
-    default:
-        return "?";
+    const calculator_action* action = std::get_if<calculator_action>(&key.action);
+    if (action == nullptr) return "?";
+    using enum calculator_action;
+    switch (*action) {
+    case digit:
+    case binary_operator: return std::string(1, key.character);
+    case point: return ".";
+    case clear_entry: return "ce";
+    case change_sign: return "±";
+    case exponent: return "exp";
+    case open_parenthesis: return "(";
+    case close_parenthesis: return ")";
+    case equals: return "=";
+    // Keys a paste never presses.
+    case backspace:
+    case clear_all:
+    case toggle_scientific:
+    case inv_function:
+    case toggle_inv:
+    case function:
+    case reciprocal:
+    case percent:
+    case angle_unit:
+    case show_statistics_panel: return "?";
     }
+    return "?";
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST(pasted_expression, means_on_the_keypad_what_it_usually_means)
         // Scientific form: the fixed form shows tiny results such as 7^-14 as 0.
         ASSERT_TRUE(calc.press("fe"));
         for (const keypad_key& key : paste.keys) calc.calc.press(key);
-        if (!text.ends_with('=')) calc.calc.press(plain_key(key_action::bt_eqClick));
+        if (!text.ends_with('=')) calc.calc.press(plain_key(calculator_action::equals));
         const std::optional<cad_cal::extended> shown = cad_cal::parse_number_text(
             calc.display.input.starts_with('-') ? std::string_view(calc.display.input).substr(1)
                                                 : std::string_view(calc.display.input));

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <variant>
 
 namespace soak {
 
@@ -20,62 +21,70 @@ constexpr std::string_view fe_switch = "bt_f_e";
 // The statistics panel's control that is not a key of its table.
 constexpr std::string_view data_list = "lst1";
 
-key_kind kind_of(key_action action)
+key_kind kind_of(std::monostate)
 {
-    using enum key_action;
+    return key_kind::disabled;
+}
+
+key_kind kind_of(calculator_action action)
+{
+    using enum calculator_action;
     switch (action) {
-    case bt_0Click:
-    case bt_tj_numberClick: return key_kind::digit;
-    case bt_dotClick:
-    case bt_dot_tjClick: return key_kind::point;
-    case bt_plusClick: return key_kind::operator_key;
-    case bt_left_calClick:
-    case bt_right_calClick: return key_kind::parenthesis;
-    case bt_eqClick: return key_kind::equals;
-    case bt_lnClick:
-    case bt_logClick:
-    case bt_n_plusClick:
-    case bt_sqrClick:
-    case bt_sqr_3Click:
-    case bt_sqrt_3Click:
-    case bt_sqrtClick:
-    case bt_10_xClick:
-    case bt_div_xClick:
+    case digit: return key_kind::digit;
+    case point: return key_kind::point;
+    case binary_operator: return key_kind::operator_key;
+    case open_parenthesis:
+    case close_parenthesis: return key_kind::parenthesis;
+    case equals: return key_kind::equals;
+    case inv_function:
+    case function:
+    case reciprocal:
     case percent: return key_kind::function;
-    case bt_backspaceClick:
-    case bt_ceClick:
-    case bt_negtiveClick:
-    case bt_expClick:
-    case btnBackClick:
-    case btnEqualClick: return key_kind::editing;
-    case bt_cClick:
-    case btn3Click: return key_kind::clear;
-    case btn2Click: return key_kind::clear_list;
-    case bt_tj_addClick: return key_kind::add;
-    case btnSubClick:
-    case btn5Click:
-    case btnMulClick:
-    case btn6Click:
-    case btnDivideClick:
-    case btn7Click: return key_kind::statistic;
-    case bt_mcClick:
-    case bt_msClick:
-    case bt_m_incClick:
-    case bt_m_decClick:
-    case bt_mc_staClick:
-    case bt_ms_staClick:
-    case bt_m_plus_staClick:
-    case bt_m_minus_staClick: return key_kind::memory_change;
-    case bt_mrClick:
-    case bt_mr_staClick: return key_kind::memory_recall;
-    case bt_invClick: return key_kind::inv;
-    case bt_tjClick:
-    case bt_tj_calClick: return key_kind::panel_switch;
-    case bt_f_eClick: return key_kind::fe;
-    case rb_degreeClick: return key_kind::angle;
-    case none: return key_kind::disabled;
+    case backspace:
+    case clear_entry:
+    case change_sign:
+    case exponent: return key_kind::editing;
+    case clear_all: return key_kind::clear;
+    case toggle_inv: return key_kind::inv;
+    case show_statistics_panel: return key_kind::panel_switch;
+    case toggle_scientific: return key_kind::fe;
+    case angle_unit: return key_kind::angle;
     }
     return key_kind::disabled;
+}
+
+key_kind kind_of(statistics_action action)
+{
+    using enum statistics_action;
+    switch (action) {
+    case digit: return key_kind::digit;
+    case point: return key_kind::point;
+    case backspace:
+    case change_sign: return key_kind::editing;
+    case clear_entry: return key_kind::clear;
+    case clear_list: return key_kind::clear_list;
+    case add: return key_kind::add;
+    case statistic: return key_kind::statistic;
+    case show_calculator_panel: return key_kind::panel_switch;
+    }
+    return key_kind::disabled;
+}
+
+key_kind kind_of(memory_action action)
+{
+    switch (action) {
+    case memory_action::clear:
+    case memory_action::store:
+    case memory_action::add:
+    case memory_action::subtract: return key_kind::memory_change;
+    case memory_action::recall: return key_kind::memory_recall;
+    }
+    return key_kind::disabled;
+}
+
+key_kind kind_of(const key_action& action)
+{
+    return std::visit([](auto held) { return kind_of(held); }, action);
 }
 
 }  // namespace

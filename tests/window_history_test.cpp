@@ -154,7 +154,7 @@ TEST_F(calculator_window, the_history_scrolls_to_the_newest_row)
     ASSERT_TRUE(click_keys(window, "bt_1 bt_plus bt_1 bt_eq"));
     for (int i = 0; i < 20; ++i) ASSERT_TRUE(click(window, "bt_eq"));
     QTableWidget* grid = history_grid(window);
-    window.mn_hisClick();
+    window.toggle_history();
     QApplication::processEvents();
     ASSERT_EQ(grid->rowCount(), 21);
     const QRect last = grid->visualItemRect(grid->item(20, 0));

@@ -47,7 +47,7 @@ TEST_F(calculator_window, every_calculator_key_presses_its_row_key)
         const std::string keys = "bt_7 " + std::string(row.name);
         ASSERT_TRUE(click_keys(window, keys));
         ASSERT_TRUE(core.press(keys));
-        if (row.key.action == key_action::bt_tjClick) {
+        if (has_action(row.key, calculator_action::show_statistics_panel)) {
             EXPECT_FALSE(window.calc_mode());
             ASSERT_TRUE(click(window, "bt_tj_cal"));
             ASSERT_TRUE(core.press("bt_tj_cal"));
@@ -68,7 +68,7 @@ TEST_F(calculator_window, every_statistics_key_presses_its_row_key)
         const std::string keys = "bt_tj_7 " + std::string(row.name);
         ASSERT_TRUE(click_keys(window, keys));
         ASSERT_TRUE(core.press(keys));
-        if (row.key.action == key_action::bt_tj_calClick) {
+        if (has_action(row.key, statistics_action::show_calculator_panel)) {
             EXPECT_TRUE(window.calc_mode());
             ASSERT_TRUE(click(window, "bt_tj"));
             ASSERT_TRUE(core.press("bt_tj"));
@@ -133,7 +133,7 @@ TEST_F(calculator_window, every_shortcut_presses_its_row_key)
         type(window, '7');
         press_chord(window, row.shortcut);
         ASSERT_TRUE(core.press("bt_7 " + std::string(row.name)));
-        if (row.key.action == key_action::bt_tjClick) {
+        if (has_action(row.key, calculator_action::show_statistics_panel)) {
             EXPECT_FALSE(window.calc_mode());
             ASSERT_TRUE(click(window, "bt_tj_cal"));
             ASSERT_TRUE(core.press("bt_tj_cal"));
@@ -151,7 +151,7 @@ TEST_F(calculator_window, every_shortcut_presses_its_row_key)
         type(window, '7');
         press_chord(window, row.shortcut);
         ASSERT_TRUE(core.press("bt_tj_7 " + std::string(row.name)));
-        if (row.key.action == key_action::bt_tj_calClick) {
+        if (has_action(row.key, statistics_action::show_calculator_panel)) {
             EXPECT_TRUE(window.calc_mode());
             ASSERT_TRUE(click(window, "bt_tj"));
             ASSERT_TRUE(core.press("bt_tj"));

@@ -12,7 +12,7 @@
 //                                          panel in front
 //
 // Files: calculator.cpp start-up, history, copy and paste; calculator_keys.cpp which
-// panel's keypad, or the memory register, each key reaches.
+// panel's keypad, or the memory register, each kind of key action reaches.
 
 #include "cad_cal.h"
 #include "calc_keypad.h"
@@ -103,10 +103,11 @@ private:
     [[nodiscard]] std::optional<cad_cal::limit_excess> keep_within_limits(const keypad_snapshot& before);
     // press() without the notice: the bound a refused key would have passed.
     [[nodiscard]] std::optional<cad_cal::limit_excess> press_within_limits(const keypad_key& key);
+    // The key to the handler of its kind of action (calculator_keys.cpp).
     void act(const keypad_key& key);
-    void calculator_key(const keypad_key& key);
-    void statistics_key(const keypad_key& key);
-    void memory_key(const keypad_key& key);
+    void calculator_key(calculator_action action, const keypad_key& key);
+    void statistics_key(statistics_action action, const keypad_key& key);
+    void memory_key(memory_action action, panel entry_panel);
     void bring_to_front(panel front);
     void show_exception_box(const std::exception& error);
     void record_equation();

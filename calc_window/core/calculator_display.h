@@ -6,12 +6,11 @@
 
 #include "calc_display.h"
 #include "history.h"
+#include "panel.h"
 #include "stats_display.h"
 
 #include <cstdint>
 #include <string_view>
-
-enum class panel : unsigned char { calculator, statistics };
 
 class calculator_display : public calc_display, public stats_display {
 public:

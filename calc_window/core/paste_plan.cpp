@@ -73,18 +73,18 @@ calculator_paste refused(paste_refusal why, std::string_view detail = {})
 
 keypad_key typed_character_key(char c)
 {
-    return c == '.' ? plain_key(key_action::bt_dotClick) : digit_key_of(key_action::bt_0Click, c - '0');
+    return c == '.' ? plain_key(calculator_action::point) : digit_key_of(calculator_action::digit, c - '0');
 }
 
 void append_number_keys(const keypad_number& number, std::vector<keypad_key>& keys)
 {
     for (const char c : number.mantissa) keys.push_back(typed_character_key(c));
     // ± before Exp: once the exponent is there, ± flips the exponent's sign instead.
-    if (number.negative) keys.push_back(plain_key(key_action::bt_negtiveClick));
+    if (number.negative) keys.push_back(plain_key(calculator_action::change_sign));
     if (!number.exponent) return;
-    keys.push_back(plain_key(key_action::bt_expClick));
+    keys.push_back(plain_key(calculator_action::exponent));
     for (const char c : number.exponent_digits) keys.push_back(typed_character_key(c));
-    if (number.exponent_negative) keys.push_back(plain_key(key_action::bt_negtiveClick));
+    if (number.exponent_negative) keys.push_back(plain_key(calculator_action::change_sign));
 }
 
 constexpr char number_symbol = 'n';
@@ -190,7 +190,7 @@ paste_refusal expression_planner::step(std::size_t index)
     case '=':
         if (index + 1 != tokens_.size()) return paste_refusal::equals_not_at_end;
         if (expect_operand_) return paste_refusal::missing_operand;
-        keys.push_back(plain_key(key_action::bt_eqClick));
+        keys.push_back(plain_key(calculator_action::equals));
         return paste_refusal::none;
     default:
         return times_divide_or_power(symbol);
@@ -206,7 +206,7 @@ paste_refusal expression_planner::number(const written_number& written)
     // CE first: a number the user was typing would otherwise be continued by the pasted
     // digits. It clears only the entry, whatever the state, and the first digit or point
     // then starts the number afresh.
-    if (keys.empty()) keys.push_back(plain_key(key_action::bt_ceClick));
+    if (keys.empty()) keys.push_back(plain_key(calculator_action::clear_entry));
     append_number_keys(typed, keys);
     negated_operand_ = sign_ == '-';
     sign_ = '\0';
@@ -220,7 +220,7 @@ paste_refusal expression_planner::open_parenthesis()
     if (!expect_operand_) return paste_refusal::missing_operator;
     if (sign_ == '-') return paste_refusal::sign_before_parenthesis;
     sign_ = '\0';
-    keys.push_back(plain_key(key_action::bt_left_calClick));
+    keys.push_back(plain_key(calculator_action::open_parenthesis));
     product_at_depth_.push_back(false);
     sign_allowed_ = true;
     return paste_refusal::none;
@@ -233,7 +233,7 @@ paste_refusal expression_planner::close_parenthesis()
     product_at_depth_.pop_back();
     negated_operand_ = false;
     // The keypad's ")" right after ")" only closes, so a run of them is typed as it is.
-    keys.push_back(plain_key(key_action::bt_right_calClick));
+    keys.push_back(plain_key(calculator_action::close_parenthesis));
     return paste_refusal::none;
 }
 
@@ -246,7 +246,7 @@ paste_refusal expression_planner::plus_or_minus(char symbol)
         sign_allowed_ = false;
         return paste_refusal::none;
     }
-    keys.push_back(character_key(key_action::bt_plusClick, symbol));
+    keys.push_back(character_key(calculator_action::binary_operator, symbol));
     product_at_depth_.back() = false;
     expect_operand_ = true;
     return paste_refusal::none;
@@ -259,7 +259,7 @@ paste_refusal expression_planner::times_divide_or_power(char symbol)
         if (product_at_depth_.back()) return paste_refusal::power_after_product;
         if (negated_operand_) return paste_refusal::negative_power_base;
     }
-    keys.push_back(character_key(key_action::bt_plusClick, symbol));
+    keys.push_back(character_key(calculator_action::binary_operator, symbol));
     product_at_depth_.back() = true;
     expect_operand_ = true;
     return paste_refusal::none;
