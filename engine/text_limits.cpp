@@ -5,26 +5,13 @@
 #include "text_limits.h"
 
 #include "text_util.h"
+#include "token_characters.h"
 
 namespace cad_cal {
 
 namespace {
 
-constexpr std::string_view operator_characters = "#%()*+-/^";
-constexpr std::string_view number_delimiters = "#%)*+-/^";
-constexpr std::string_view name_delimiters = "#%()*+-/^";
-
-bool is_in(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
-
-bool is_exponent_sign(std::string_view number_so_far, char c)
-{
-    if (c != '+' && c != '-') return false;
-    const std::size_t n = number_so_far.size();
-    if (n < 2) return false;
-    const char letter = number_so_far[n - 1];
-    const char before = number_so_far[n - 2];
-    return (letter == 'e' || letter == 'E') && (is_ascii_digit(before) || before == '.');
-}
+using namespace token_characters;
 
 std::optional<limit_excess> check_working_text(std::string_view working, int depth);
 
@@ -37,7 +24,7 @@ std::optional<limit_excess> check_tokens(std::string_view text, int depth)
         const char c = text[pos];
         const std::size_t start = pos;
         ++pos;
-        if (is_in(operator_characters, c)) {
+        if (is_in(operators, c)) {
             if ((c == '+' || c == '-') && (start == 0 || text[start - 1] == '(')) ++tokens;
             ++tokens;
         } else if (c == '.' || is_ascii_digit(c)) {

@@ -5,28 +5,13 @@
 #include "cad_cal.h"
 
 #include "text_util.h"
+#include "token_characters.h"
 
 namespace cad_cal {
 
 namespace {
 
-constexpr std::string_view operator_characters = "#%()*+-/^";
-constexpr std::string_view number_delimiters = "#%)*+-/^";  // "(" continues a number: 2(3 is one text
-constexpr std::string_view name_delimiters = "#%()*+-/^";
-
-bool is_in(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
-
-// A sign belongs to the number when it follows an exponent letter that itself follows
-// a digit or the point (1e-5, 2e+000): the keypad writes exponents with a sign.
-bool is_exponent_sign(std::string_view number_so_far, char c)
-{
-    if (c != '+' && c != '-') return false;
-    const std::size_t n = number_so_far.size();
-    if (n < 2) return false;
-    const char letter = number_so_far[n - 1];
-    const char before = number_so_far[n - 2];
-    return (letter == 'e' || letter == 'E') && (is_ascii_digit(before) || before == '.');
-}
+using namespace token_characters;
 
 }  // namespace
 
@@ -48,7 +33,7 @@ void Engine::tokenize(std::string_view text, std::vector<TToken>& infix)
     while (pos < text.size()) {
         const char c = text[pos];
         ++pos;
-        if (is_in(operator_characters, c)) {
+        if (is_in(operators, c)) {
             // A leading sign, or one right after "(", subtracts from (or adds to) 0.
             if ((c == '+' || c == '-') && (pos == 1 || text[pos - 2] == '(')) {
                 if (!append_token(infix, TToken{true, '\0', 0})) return;
