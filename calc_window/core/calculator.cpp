@@ -3,6 +3,7 @@
 #include "paste_plan.h"
 
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -48,9 +49,14 @@ void calculator::press(const keypad_key& key)
 std::optional<cad_cal::limit_excess> calculator::press_within_limits(const keypad_key& key)
 {
     try {
-        const keypad_snapshot before = snapshot();
+        // Only the calculator panel's keys and the memory keys (MR) change what "=" would
+        // evaluate; the statistics keys need neither the copy nor the check.
+        std::optional<keypad_snapshot> before;
+        if (!std::holds_alternative<statistics_action>(key.action)) before = snapshot();
         act(key);
-        if (const auto excess = keep_within_limits(before)) return excess;
+        if (before) {
+            if (const auto excess = keep_within_limits(*before)) return excess;
+        }
         record_equation();
     } catch (const cad_cal::conversion_error& error) {
         // The expected case: an entry the key had to read as a number and could not.
