@@ -11,7 +11,7 @@
 // QGuiApplication must exist.
 
 #include "font_plan.h"
-#include "window_fonts.h"
+#include "window/window_fonts.h"
 
 #include <QString>
 #include <QStringList>

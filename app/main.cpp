@@ -4,13 +4,13 @@
 // The program runs until that window is closed; the window writes what it keeps as it
 // changes and when it closes.
 
-#include "Unit_calc_main.h"
 #include "app_identity.h"
 #include "application_setup.h"
 #include "cad_cal.h"
 #include "floating_point.h"
 #include "state_places.h"
-#include "window_fonts.h"
+#include "Unit_calc_main.h"
+#include "window/window_fonts.h"
 
 #include <QApplication>
 #include <QString>

@@ -10,11 +10,11 @@
 // that both sets can live in one directory. It always uses Qt's offscreen platform,
 // so it needs no display, and the pictures do not depend on the desktop's theme.
 
-#include "Unit_calc_main.h"
 #include "application_setup.h"
 #include "cad_cal.h"
 #include "floating_point.h"
-#include "window_fonts.h"
+#include "Unit_calc_main.h"
+#include "window/window_fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,15 +7,15 @@
 // the user waits for. The kept files are written on the writer's timer, a second after
 // the change and outside the key; write_history_at_cap times that write.
 
-#include "Unit_calc_main.h"
 #include "cad_cal.h"
-#include "history.h"
+#include "history/history.h"
 #include "history_file.h"
 #include "measurement_texts.h"
 #include "state_files.h"
 #include "state_places.h"
 #include "statistics_file.h"
-#include "window_fonts.h"
+#include "Unit_calc_main.h"
+#include "window/window_fonts.h"
 
 #include <benchmark/benchmark.h>
 

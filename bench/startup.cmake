@@ -14,9 +14,9 @@ pkg_check_modules(CALCULATOR_XCB REQUIRED IMPORTED_TARGET xcb)
 # is a header: the window's text conversion, which the bare window uses too.)
 add_executable(bare_window
     startup_bare_window.cpp
-    ${PROJECT_SOURCE_DIR}/calc_window/core/key_table.cpp
-    ${PROJECT_SOURCE_DIR}/calc_window/core/stats_key_table.cpp
-    ${PROJECT_SOURCE_DIR}/calc_window/core/key_row.cpp
+    ${PROJECT_SOURCE_DIR}/calc_window/core/keys/key_table.cpp
+    ${PROJECT_SOURCE_DIR}/calc_window/core/keys/stats_key_table.cpp
+    ${PROJECT_SOURCE_DIR}/calc_window/core/keys/key_row.cpp
 )
 target_include_directories(bare_window PRIVATE
     ${PROJECT_SOURCE_DIR}/calc_window

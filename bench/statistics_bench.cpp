@@ -5,7 +5,7 @@
 // (statistics_window_bench.cpp measures the same through the real window).
 
 #include "measurement_texts.h"
-#include "stats_keypad.h"
+#include "statistics/stats_keypad.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,12 +6,12 @@
 // figures are what the user waits for. The numbers are the seeded measurement texts of
 // statistics_bench.
 
-#include "Unit_calc_main.h"
 #include "cad_cal.h"
+#include "keys/stats_key_table.h"
 #include "measurement_texts.h"
-#include "paste_plan.h"
-#include "stats_key_table.h"
-#include "window_fonts.h"
+#include "paste/paste_plan.h"
+#include "Unit_calc_main.h"
+#include "window/window_fonts.h"
 
 #include <benchmark/benchmark.h>
 

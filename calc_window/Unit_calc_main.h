@@ -28,8 +28,8 @@
 #include "cad_cal.h"
 #include "calculator.h"
 #include "calculator_display.h"
-#include "keyboard.h"
 #include "kept_state.h"
+#include "keys/keyboard.h"
 #include "state_places.h"
 #include "state_writer.h"
 

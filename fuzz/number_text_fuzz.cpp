@@ -2,7 +2,7 @@
 // extended values through the display formats and back.
 
 #include "cad_cal.h"
-#include "number_format.h"
+#include "formatting/number_format.h"
 
 #include <cmath>
 #include <cstddef>

@@ -6,9 +6,9 @@
 
 #include "cad_cal.h"
 #include "calculator.h"
-#include "exact_item.h"
-#include "paste_plan.h"
-#include "paste_text.h"
+#include "paste/paste_plan.h"
+#include "paste/paste_text.h"
+#include "statistics/exact_item.h"
 
 #include <algorithm>
 #include <cstddef>

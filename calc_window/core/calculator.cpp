@@ -1,6 +1,6 @@
 #include "calculator.h"
 
-#include "paste_plan.h"
+#include "paste/paste_plan.h"
 
 #include <string>
 #include <variant>

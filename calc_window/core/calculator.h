@@ -15,12 +15,12 @@
 // panel's keypad, or the memory register, each kind of key action reaches.
 
 #include "cad_cal.h"
-#include "calc_keypad.h"
 #include "calculator_display.h"
-#include "history.h"
-#include "keypad_key.h"
-#include "memory_register.h"
-#include "stats_keypad.h"
+#include "history/history.h"
+#include "keypad/calc_keypad.h"
+#include "keys/keypad_key.h"
+#include "memory/memory_register.h"
+#include "statistics/stats_keypad.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,10 +4,10 @@
 // count and list (stats_display), the two memory marks, the panel in front with the
 // window's title, the history of results and short notices. The main window implements it; tests use a fake.
 
-#include "calc_display.h"
-#include "history.h"
-#include "panel.h"
-#include "stats_display.h"
+#include "history/history.h"
+#include "keypad/calc_display.h"
+#include "keys/panel.h"
+#include "statistics/stats_display.h"
 
 #include <cstdint>
 #include <string_view>

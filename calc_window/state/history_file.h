@@ -15,7 +15,7 @@
 //   }
 
 #include "file_fault.h"
-#include "history.h"
+#include "history/history.h"
 
 #include <QByteArray>
 

@@ -4,8 +4,8 @@
 // nothing the reader would refuse. Reading any file therefore costs bounded time and
 // memory, whatever lies on the disk.
 
-#include "history.h"
-#include "paste_plan.h"
+#include "history/history.h"
+#include "paste/paste_plan.h"
 
 #include <QtGlobal>
 

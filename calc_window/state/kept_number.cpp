@@ -1,7 +1,7 @@
 #include "kept_number.h"
 
+#include "formatting/number_format.h"
 #include "kept_limits.h"
-#include "number_format.h"
 
 #include <cmath>
 #include <cstring>

@@ -14,7 +14,7 @@
 // the data directory (state_places.h says where those are).
 
 #include "cad_cal.h"
-#include "history.h"
+#include "history/history.h"
 
 #include <QPoint>
 

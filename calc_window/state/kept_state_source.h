@@ -2,7 +2,7 @@
 // Where the writer finds what to write: the window's state of the moment, asked for
 // only when a marked part is written, so that a thousand changes cost one read.
 
-#include "history.h"
+#include "history/history.h"
 #include "kept_state.h"
 
 #include <deque>

@@ -1,8 +1,8 @@
 #include "statistics_file.h"
 
-#include "exact_item.h"
 #include "kept_limits.h"
 #include "kept_text.h"
+#include "statistics/exact_item.h"
 #include "text_file_header.h"
 
 #include <algorithm>
