@@ -140,6 +140,18 @@ constexpr sequence_case sign_cases[] = {
     {"the_copy_before_a_call_keeps_its_values_too", "2 * 30 sin + 60 cos rad 1 =", "2", ""},
     {"a_call_inside_a_group_keeps_its_value", "( 30 sin + 1 ) rad * 2 =", "3", ""},
     {"the_same_unit_again_changes_nothing", "1 + 30 sin deg", "0.5", " 1 + sin(30)"},
+    // sin(cos(60)) is written as one value: the inner call went with it and is not
+    // written a second time into the text that replaced it.
+    {"a_call_inside_a_call_goes_with_it", "2 * 60 cos sin + 351 - rad 0 =", "351.017453070996748", ""},
+    {"inverse_calls_and_tan_keep_their_values_too", "1 inv tan + 45 tan + 0.5 inv sin + 0.5 inv cos rad =",
+     "136", ""},
+    {"a_negative_value_is_written_in_parentheses", "2 - 30 neg sin rad =", "2.5", ""},
+    // State: " sin(30) + cos(60)", the entry standing for the last call. Once both calls
+    // are values, ±, 1/x and x² still act on the last one alone; cos(45) is written
+    // longer than its call, so that one's end moves too.
+    {"sign_of_the_last_call_after_the_unit_changes", "30 sin + 60 cos rad neg", "-0.5", " 0.5 + (-0.5)"},
+    {"reciprocal_of_the_last_call_after_the_unit_changes", "30 sin + 60 cos rad 1/x =", "2.5", ""},
+    {"square_of_a_last_call_written_longer", "30 sin + 45 cos rad sqr =", "1", ""},
     {"sign_of_an_exponent_being_typed", "1 exp 5 neg", "1e-5", ""},
     {"sign_of_a_typed_exponent_number_no_longer_typed", "( ( 1 exp 5 ) neg ) =", "-100000", ""},
     {"sign_of_an_intermediate_value", "2 * 3 + neg", "-6", " 2 * 3 +"},
