@@ -140,6 +140,18 @@ constexpr sequence_case sign_cases[] = {
     {"the_copy_before_a_call_keeps_its_values_too", "2 * 30 sin + 60 cos rad 1 =", "2", ""},
     {"a_call_inside_a_group_keeps_its_value", "( 30 sin + 1 ) rad * 2 =", "3", ""},
     {"the_same_unit_again_changes_nothing", "1 + 30 sin deg", "0.5", " 1 + sin(30)"},
+    // sin(cos(60)) is written as one value: the inner call went with it and is not
+    // written a second time into the text that replaced it.
+    {"a_call_inside_a_call_goes_with_it", "2 * 60 cos sin + 351 - rad 0 =", "351.017453070996748", ""},
+    {"inverse_calls_and_tan_keep_their_values_too", "1 inv tan + 45 tan + 0.5 inv sin + 0.5 inv cos rad =",
+     "136", ""},
+    {"a_negative_value_is_written_in_parentheses", "2 - 30 neg sin rad =", "2.5", ""},
+    // State: " sin(30) + cos(60)", the entry standing for the last call. Once both calls
+    // are values, ±, 1/x and x² still act on the last one alone; cos(45) is written
+    // longer than its call, so that one's end moves too.
+    {"sign_of_the_last_call_after_the_unit_changes", "30 sin + 60 cos rad neg", "-0.5", " 0.5 + (-0.5)"},
+    {"reciprocal_of_the_last_call_after_the_unit_changes", "30 sin + 60 cos rad 1/x =", "2.5", ""},
+    {"square_of_a_last_call_written_longer", "30 sin + 45 cos rad sqr =", "1", ""},
     {"sign_of_an_exponent_being_typed", "1 exp 5 neg", "1e-5", ""},
     {"sign_of_a_typed_exponent_number_no_longer_typed", "( ( 1 exp 5 ) neg ) =", "-100000", ""},
     {"sign_of_an_intermediate_value", "2 * 3 + neg", "-6", " 2 * 3 +"},
@@ -161,6 +173,17 @@ constexpr sequence_case value_cases[] = {
     {"function_on_the_small_result", "6.626 exp 34 neg * 2 = * 1 exp 34 = sqr", "175.615504", ""},
     {"fe_keeps_a_typed_small_number", "1 exp 20 neg fe fe fe", "1e-020", ""},
     {"third_goes_in_exactly", "1 / 3 = +", "0.333333333333333333", "0.33333333333333333334 +"},
+    // F-E keeps the value of a number being typed; a key that edits the text makes the
+    // entry the text it then shows.
+    {"backspace_after_fe_is_the_shortened_number", "123 fe bs =", "1.23e+000", ""},
+    {"backspace_after_fe_writes_the_shortened_number", "123 fe bs +", "1.23e+000", " 1.23e+00 +"},
+    {"digit_after_fe_twice_lengthens_the_number", "123 fe fe 4 =", "1234", ""},
+    {"digit_after_fe_goes_into_the_exponent", "123 fe 4 =", "1.23e+024", ""},
+    {"sign_after_fe_is_the_exponents", "123 fe neg =", "1.23e-002", ""},
+    // After the point the entry is typed text again: ± keeps the point, a digit follows it.
+    {"point_after_fe_twice_keeps_typing", "123 fe fe . neg 5", "-123.5", ""},
+    // CE's 0 is the operand, not the intermediate value shown before it.
+    {"clear_entry_drops_an_intermediate_value", "2 * 3 + ce =", "6", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(value, key_sequence, testing::ValuesIn(value_cases), row_name);
@@ -206,6 +229,8 @@ constexpr sequence_case exponent_sign_cases[] = {
     {"sign_again_once_backspace_took_the_digits", "1 exp 5 bs - 3", "1e-3", ""},
     {"other_operators_still_operate", "2 exp * 3 =", "6", ""},
     {"minus_on_a_result_with_an_exponent_subtracts", "fe 2 = - 1 =", "1e+000", ""},
+    // F-E rewrote the exponent Exp began: the wait for its sign is over.
+    {"minus_after_exp_then_fe_subtracts", "1 exp fe - 2 =", "-1e+000", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(exponent_sign, key_sequence, testing::ValuesIn(exponent_sign_cases), row_name);
