@@ -2,7 +2,7 @@
 // The start-up steps between the application object and the window, shared by the
 // program and the picture tool so that both show the same window.
 
-#include "window/window_fonts.h"
+#include "controls/window_fonts.h"
 
 class QIcon;
 

@@ -10,8 +10,8 @@
 // rule and no Qt substitution, so Qt never looks for a family the machine lacks. A
 // QGuiApplication must exist.
 
+#include "controls/window_fonts.h"
 #include "font_plan.h"
-#include "window/window_fonts.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,10 +7,10 @@
 #include "app_identity.h"
 #include "application_setup.h"
 #include "cad_cal.h"
+#include "controls/window_fonts.h"
 #include "floating_point.h"
 #include "state_places.h"
 #include "Unit_calc_main.h"
-#include "window/window_fonts.h"
 
 #include <QApplication>
 #include <QString>

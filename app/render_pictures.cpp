@@ -12,9 +12,9 @@
 
 #include "application_setup.h"
 #include "cad_cal.h"
+#include "controls/window_fonts.h"
 #include "floating_point.h"
 #include "Unit_calc_main.h"
-#include "window/window_fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -8,6 +8,7 @@
 // the change and outside the key; write_history_at_cap times that write.
 
 #include "cad_cal.h"
+#include "controls/window_fonts.h"
 #include "history/history.h"
 #include "history_file.h"
 #include "measurement_texts.h"
@@ -15,7 +16,6 @@
 #include "state_places.h"
 #include "statistics_file.h"
 #include "Unit_calc_main.h"
-#include "window/window_fonts.h"
 
 #include <benchmark/benchmark.h>
 

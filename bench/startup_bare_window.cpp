@@ -5,10 +5,10 @@
 // Its keys come from the window's key tables, read as plain data (the build links no
 // engine and no window code into it).
 
+#include "controls/window_geometry.h"
+#include "controls/window_parts.h"
 #include "keys/key_table.h"
 #include "keys/stats_key_table.h"
-#include "window/window_geometry.h"
-#include "window/window_parts.h"
 
 #include <QApplication>
 #include <QColor>

@@ -7,11 +7,11 @@
 // statistics_bench.
 
 #include "cad_cal.h"
+#include "controls/window_fonts.h"
 #include "keys/stats_key_table.h"
 #include "measurement_texts.h"
 #include "paste/paste_plan.h"
 #include "Unit_calc_main.h"
-#include "window/window_fonts.h"
 
 #include <benchmark/benchmark.h>
 

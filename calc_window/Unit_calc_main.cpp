@@ -1,6 +1,10 @@
 #include "Unit_calc_main.h"
 
+#include "controls/window_accessibility.h"
+#include "controls/window_fonts.h"
+#include "controls/window_parts.h"
 #include "keys/key_table.h"
+#include "keys/panel_keys.h"
 #include "keys/stats_key_table.h"
 #include "views/calc_keys_view.h"
 #include "views/display_view.h"
@@ -11,9 +15,6 @@
 #include "views/stats_view.h"
 #include "window/keyboard_router.h"
 #include "window/state_keeper.h"
-#include "window/window_accessibility.h"
-#include "window/window_fonts.h"
-#include "window/window_parts.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -119,7 +120,7 @@ void Tfm_calc_main::set_save_file_chooser(std::function<QString()> chooser)
 
 bool Tfm_calc_main::press_typed_key(char typed)
 {
-    const key_row* row = calc_mode() ? find_key_for_character(typed) : find_stats_key_for_character(typed);
+    const key_row* row = find_key_for_character(calc_mode() ? panel::calculator : panel::statistics, typed);
     if (row == nullptr) return false;
     press(row->key);
     return true;

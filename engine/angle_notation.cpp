@@ -76,12 +76,29 @@ struct shown_decimal {
     big_integer unit;
     long places = 0;
 
-    // floor(fraction * parts / unit): the whole minutes in the fraction of a degree
-    // (parts 60) or the two digits after the point (parts 100).
-    void whole_parts(mpz_ptr result, unsigned long parts) const
+    // Both conversions weigh the shown value's parts and add them up:
+    //   (whole * on_whole + minutes * on_minutes) * unit + fraction * on_fraction,
+    // where minutes = floor(fraction * parts / unit) are the whole minutes in the fraction
+    // of a degree (parts 60) or the two digits after the point (parts 100).
+    struct weights {
+        unsigned long parts;
+        unsigned long on_whole;
+        long on_minutes;
+        unsigned long on_fraction;
+    };
+    void weighted_sum(mpz_ptr result, const weights& by) const
     {
-        mpz_mul_ui(result, fraction.get(), parts);
-        mpz_fdiv_q(result, result, unit.get());
+        big_integer minutes;
+        mpz_mul_ui(minutes.get(), fraction.get(), by.parts);
+        mpz_fdiv_q(minutes.get(), minutes.get(), unit.get());
+        mpz_mul_ui(result, whole.get(), by.on_whole);
+        if (by.on_minutes >= 0) {
+            mpz_addmul_ui(result, minutes.get(), static_cast<unsigned long>(by.on_minutes));
+        } else {
+            mpz_submul_ui(result, minutes.get(), static_cast<unsigned long>(-by.on_minutes));
+        }
+        mpz_mul(result, result, unit.get());
+        mpz_addmul_ui(result, fraction.get(), by.on_fraction);
     }
 };
 
@@ -121,13 +138,8 @@ extended dms_to_degrees(extended x)
     // With F = fraction / unit = MM/100 + S/10000, the degrees D + MM/60 + S/3600 are
     // D + 25 F / 9 - MM / 90, over the common denominator 90 * unit:
     // (unit (90 D - MM) + 250 fraction) / (90 unit).
-    big_integer minutes;
-    shown.whole_parts(minutes.get(), 100);
     big_integer numerator;
-    mpz_mul_ui(numerator.get(), shown.whole.get(), 90);
-    mpz_sub(numerator.get(), numerator.get(), minutes.get());
-    mpz_mul(numerator.get(), numerator.get(), shown.unit.get());
-    mpz_addmul_ui(numerator.get(), shown.fraction.get(), 250);
+    shown.weighted_sum(numerator.get(), {.parts = 100, .on_whole = 90, .on_minutes = -1, .on_fraction = 250});
     big_integer denominator;
     mpz_mul_ui(denominator.get(), shown.unit.get(), 90);
     return with_sign_of(x, correctly_rounded_quotient(numerator.get(), denominator.get()));
@@ -142,13 +154,8 @@ extended degrees_to_dms(extended x)
     // With MM = floor(60 F), the seconds are 3600 F - 60 MM, and D.MMSS times
     // 10^(places + 4) is D unit 10^4 + MM unit 10^2 + 3600 fraction - 60 MM unit
     //                  = D unit 10^4 + 40 MM unit + 3600 fraction.
-    big_integer minutes;
-    shown.whole_parts(minutes.get(), 60);
     big_integer scaled;
-    mpz_mul_ui(scaled.get(), shown.whole.get(), 10000);
-    mpz_addmul_ui(scaled.get(), minutes.get(), 40);
-    mpz_mul(scaled.get(), scaled.get(), shown.unit.get());
-    mpz_addmul_ui(scaled.get(), shown.fraction.get(), 3600);
+    shown.weighted_sum(scaled.get(), {.parts = 60, .on_whole = 10000, .on_minutes = 40, .on_fraction = 3600});
 
     // Rounded to nearest at the argument's last place. No tie can occur: modulo 10^4,
     // what is dropped is 40 MM unit + 3600 fraction, a multiple of 400, and 5000 is not.

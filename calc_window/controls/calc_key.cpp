@@ -1,6 +1,6 @@
 #include "controls/calc_key.h"
 
-#include "window/window_accessibility.h"
+#include "controls/on_state.h"
 
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -10,12 +10,7 @@ calc_key::calc_key(const QString& caption, QWidget* parent) : QPushButton(captio
 
 void calc_key::set_on(bool on)
 {
-    if (on_ == on) {
-        return;
-    }
-    on_ = on;
-    update();
-    announce_checked_change(*this);
+    show_on_state(*this, on_, on);
 }
 
 // QPushButton's own painting, with the on-state as the style's "checked" (State_On):

@@ -1,16 +1,12 @@
 #include "controls/display_line.h"
 
-#include "controls/elision_tooltip.h"
-#include "controls/left_elision.h"
-#include "window/window_accessibility.h"
+#include "controls/window_accessibility.h"
 
 #include <QAccessible>
-#include <QEvent>
-#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
 
-display_line::display_line(QWidget* parent) : QLabel(parent) {}
+display_line::display_line(QWidget* parent) : left_elided_line<QLabel>(parent) {}
 
 void display_line::set_line(const QString& new_text)
 {
@@ -31,9 +27,9 @@ void display_line::set_line(const QString& new_text)
     send_accessibility_event(event);
 }
 
-QString display_line::shown_text() const
+int display_line::text_width() const
 {
-    return elide_left(text(), fontMetrics(), text_area().width());
+    return text_area().width();
 }
 
 QRect display_line::text_area() const
@@ -53,17 +49,4 @@ void display_line::paintEvent(QPaintEvent* /*event*/)
     drawFrame(&painter);
     style()->drawItemText(&painter, text_area(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
                           isEnabled(), shown_text(), foregroundRole());
-}
-
-QString display_line::tooltip_text() const
-{
-    return elision_tooltip(text(), shown_text());
-}
-
-bool display_line::event(QEvent* event)
-{
-    if (event->type() == QEvent::ToolTip && show_elision_tooltip(*this, *static_cast<QHelpEvent*>(event), tooltip_text())) {
-        return true;
-    }
-    return QLabel::event(event);
 }

@@ -8,13 +8,14 @@
 // tooltip then holds the whole text (elision_tooltip.h: worked out on request). text()
 // is always the whole text.
 
+#include "controls/left_elided_line.h"
+
 #include <QLabel>
 #include <QString>
 
-class QEvent;
 class QPaintEvent;
 
-class display_line : public QLabel {
+class display_line : public left_elided_line<QLabel> {
     Q_OBJECT
 
 public:
@@ -23,18 +24,11 @@ public:
     // Shows text; when it differs from the text shown, tells assistive technology.
     void set_line(const QString& text);
 
-    // The text as drawn: the whole text, or "…" and its end when it is too wide.
-    [[nodiscard]] QString shown_text() const;
-
-    // The tooltip the line shows when the pointer rests on it: the whole text while
-    // the line is cut, none otherwise.
-    [[nodiscard]] QString tooltip_text() const;
-
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    [[nodiscard]] int text_width() const override;
     // Where QLabel draws a plain text.
     [[nodiscard]] QRect text_area() const;
 };

@@ -1,12 +1,7 @@
 #include "controls/entry_box.h"
 
-#include "controls/elision_tooltip.h"
-#include "controls/left_elision.h"
-
-#include <QEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QHelpEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -21,7 +16,7 @@ constexpr int cursor_room = 1;
 
 }  // namespace
 
-entry_box::entry_box(QWidget* parent) : QLineEdit(parent) {}
+entry_box::entry_box(QWidget* parent) : left_elided_line<QLineEdit>(parent) {}
 
 QRect entry_box::text_line() const
 {
@@ -35,9 +30,9 @@ QRect entry_box::text_line() const
     return {contents.x() + line_edit_margin, top, contents.width() - 2 * line_edit_margin, metrics.height()};
 }
 
-QString entry_box::shown_text() const
+int entry_box::text_width() const
 {
-    return elide_left(text(), fontMetrics(), text_line().width() - 2 * cursor_room);
+    return text_line().width() - 2 * cursor_room;
 }
 
 const QPixmap& entry_box::panel_picture()
@@ -88,17 +83,4 @@ void entry_box::paintEvent(QPaintEvent* event)
         scroll = (width_used - line.width()) / 2;
     }
     painter.drawText(QPoint(line.x() - scroll, line.y() + fontMetrics().ascent()), shown);
-}
-
-QString entry_box::tooltip_text() const
-{
-    return elision_tooltip(text(), shown_text());
-}
-
-bool entry_box::event(QEvent* event)
-{
-    if (event->type() == QEvent::ToolTip && show_elision_tooltip(*this, *static_cast<QHelpEvent*>(event), tooltip_text())) {
-        return true;
-    }
-    return QLineEdit::event(event);
 }

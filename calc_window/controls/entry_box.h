@@ -6,33 +6,27 @@
 // request). text() is always the whole text,
 // and a line edit reports it to assistive technology by itself.
 
+#include "controls/left_elided_line.h"
+
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
-class QEvent;
 class QPaintEvent;
 
-class entry_box : public QLineEdit {
+class entry_box : public left_elided_line<QLineEdit> {
     Q_OBJECT
 
 public:
     explicit entry_box(QWidget* parent = nullptr);
 
-    // The text as drawn: the whole text, or "…" and its end when it is too wide.
-    [[nodiscard]] QString shown_text() const;
-
-    // The tooltip the box shows when the pointer rests on it: the whole text while
-    // the box is cut, none otherwise.
-    [[nodiscard]] QString tooltip_text() const;
-
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    [[nodiscard]] int text_width() const override;
     // The line QLineEdit lays its text out on, within its frame and margins.
     [[nodiscard]] QRect text_line() const;
 

@@ -1,6 +1,6 @@
 #include "controls/switch_panel.h"
 
-#include "window/window_accessibility.h"
+#include "controls/on_state.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -32,12 +32,7 @@ QColor switch_panel::colour() const
 
 void switch_panel::set_on(bool on)
 {
-    if (on_ == on) {
-        return;
-    }
-    on_ = on;
-    update();
-    announce_checked_change(*this);
+    show_on_state(*this, on_, on);
 }
 
 // On, the panel shows its colour (filled by Qt, autoFillBackground). Off, it wears the

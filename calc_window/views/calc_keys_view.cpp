@@ -7,10 +7,10 @@
 #include "controls/key_keyboard_help.h"
 #include "controls/rounded_shape.h"
 #include "controls/switch_panel.h"
+#include "controls/window_fonts.h"
+#include "controls/window_parts.h"
 #include "keys/key_table.h"
 #include "qt_text.h"
-#include "window/window_fonts.h"
-#include "window/window_parts.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -2,9 +2,9 @@
 
 #include "controls/display_group.h"
 #include "controls/display_line.h"
+#include "controls/window_fonts.h"
+#include "controls/window_parts.h"
 #include "qt_text.h"
-#include "window/window_fonts.h"
-#include "window/window_parts.h"
 
 #include <QGroupBox>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "views/history_view.h"
 
 #include "calculator.h"
+#include "controls/window_fonts.h"
+#include "controls/window_parts.h"
 #include "qt_text.h"
-#include "window/window_fonts.h"
-#include "window/window_parts.h"
 
 #include <QAbstractItemView>
 #include <QAction>

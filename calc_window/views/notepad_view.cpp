@@ -1,8 +1,8 @@
 #include "views/notepad_view.h"
 
+#include "controls/window_fonts.h"
+#include "controls/window_parts.h"
 #include "qt_text.h"
-#include "window/window_fonts.h"
-#include "window/window_parts.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -4,11 +4,11 @@
 #include "controls/display_line.h"
 #include "controls/entry_box.h"
 #include "controls/key_keyboard_help.h"
+#include "controls/window_fonts.h"
+#include "controls/window_parts.h"
 #include "keys/stats_key_table.h"
 #include "qt_text.h"
 #include "views/data_list_model.h"
-#include "window/window_fonts.h"
-#include "window/window_parts.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -8,13 +8,13 @@
 
 #include "Unit_calc_main.h"
 
+#include "controls/window_geometry.h"
 #include "views/calc_keys_view.h"
 #include "views/display_view.h"
 #include "views/history_view.h"
 #include "views/notepad_view.h"
 #include "views/notice_view.h"
 #include "views/stats_view.h"
-#include "window/window_geometry.h"
 
 #include <QFrame>
 #include <QGroupBox>

@@ -1,6 +1,7 @@
 #include "calculator/calculator_driver.h"
 
 #include "keys/key_table.h"
+#include "keys/panel_keys.h"
 #include "keys/stats_key_table.h"
 
 #include <array>
@@ -73,8 +74,8 @@ constexpr std::array<std::string_view, 10> digit_controls = {"bt_0", "bt_1", "bt
 
 std::optional<keypad_key> key_of_control(std::string_view name)
 {
-    if (const key_row* row = find_key(name)) return row->key;
-    if (const key_row* row = find_stats_key(name)) return row->key;
+    if (const key_row* row = find_key(panel::calculator, name)) return row->key;
+    if (const key_row* row = find_key(panel::statistics, name)) return row->key;
     return std::nullopt;
 }
 

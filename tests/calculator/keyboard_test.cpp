@@ -4,6 +4,7 @@
 
 #include "keys/key_table.h"
 #include "keys/keyboard.h"
+#include "keys/panel_keys.h"
 #include "keys/stats_key_table.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,8 @@ key_decision command(window_command what)
 
 key_decision pressed(std::string_view control)
 {
-    const key_row* row = find_key(control);
-    if (row == nullptr) row = find_stats_key(control);
+    const key_row* row = find_key(panel::calculator, control);
+    if (row == nullptr) row = find_key(panel::statistics, control);
     EXPECT_NE(row, nullptr) << control;
     return row == nullptr ? key_decision{} : key_decision{kind::press_key, row->key, {}};
 }

@@ -5,6 +5,7 @@
 #include "soak/soak_invariants.h"
 
 #include "keys/key_table.h"
+#include "keys/panel_keys.h"
 #include "paste/paste_plan.h"
 #include "statistics/exact_item.h"
 
@@ -16,7 +17,7 @@ namespace {
 bool on_calculator_panel(std::string_view control)
 {
     const key_kind kind = kind_of_control(control);
-    return find_key(control) != nullptr || kind == key_kind::angle || kind == key_kind::fe;
+    return find_key(panel::calculator, control) != nullptr || kind == key_kind::angle || kind == key_kind::fe;
 }
 
 bool starts_over(key_kind kind)

@@ -5,6 +5,7 @@
 #include "soak/soak_events.h"
 
 #include "keys/key_table.h"
+#include "keys/panel_keys.h"
 #include "keys/stats_key_table.h"
 
 #include <algorithm>
@@ -91,8 +92,8 @@ key_kind kind_of(const key_action& action)
 
 key_kind kind_of_control(std::string_view name)
 {
-    if (const key_row* key = find_key(name); key != nullptr) return kind_of(key->key.action);
-    if (const key_row* key = find_stats_key(name); key != nullptr) return kind_of(key->key.action);
+    if (const key_row* key = find_key(panel::calculator, name); key != nullptr) return kind_of(key->key.action);
+    if (const key_row* key = find_key(panel::statistics, name); key != nullptr) return kind_of(key->key.action);
     for (const std::string_view angle : angle_switches) {
         if (name == angle) return key_kind::angle;
     }
@@ -109,12 +110,12 @@ key_kind kind_of_action(key_action action)
 bool typed_key_kind(char typed, bool calculator_in_front, key_kind& kind)
 {
     if (calculator_in_front) {
-        const key_row* key = find_key_for_character(typed);
+        const key_row* key = find_key_for_character(panel::calculator, typed);
         if (key == nullptr) return false;
         kind = kind_of(key->key.action);
         return true;
     }
-    const key_row* key = find_stats_key_for_character(typed);
+    const key_row* key = find_key_for_character(panel::statistics, typed);
     if (key == nullptr) return false;
     kind = kind_of(key->key.action);
     return true;

@@ -5,10 +5,10 @@
 #include "soak/soak_session.h"
 
 #include "cad_cal.h"
+#include "controls/window_fonts.h"
 #include "soak/soak_window_controls.h"
 #include "state_places.h"
 #include "Unit_calc_main.h"
-#include "window/window_fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The fonts as Qt draws them after the set-up, on this machine (whose font packages
 // scripts/deps installs) and with carried fonts registered on purpose.
 
+#include "controls/window_fonts.h"
 #include "font_plan.h"
 #include "font_setup.h"
 #include "qt_text.h"
-#include "window/window_fonts.h"
 
 #include <gtest/gtest.h>
 

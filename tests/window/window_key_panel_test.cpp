@@ -4,6 +4,7 @@
 // does nothing.
 
 #include "keys/key_table.h"
+#include "keys/panel_keys.h"
 #include "Unit_calc_main.h"
 #include "window/window_test_support.h"
 
@@ -126,14 +127,14 @@ TEST(key_table, keyboard_characters_name_their_keys)
         {'p', "bt_pi"},          {'m', "bt_mod"},       {'e', "bt_exp"},     {'i', "bt_inv"},
     };
     for (const typed_key& row : typed_keys) {
-        const key_row* key = find_key_for_character(row.typed);
+        const key_row* key = find_key_for_character(panel::calculator, row.typed);
         ASSERT_NE(key, nullptr) << "character " << static_cast<int>(row.typed);
         EXPECT_EQ(key->name, row.name) << "character " << static_cast<int>(row.typed);
     }
     // No other character acts: not the letters without a key, ",", Escape (a key, not a
     // character here) or NUL.
     for (const char typed : {'x', 'X', 'z', ',', '\x1b', '\0', '\n'}) {
-        EXPECT_EQ(find_key_for_character(typed), nullptr) << "character " << static_cast<int>(typed);
+        EXPECT_EQ(find_key_for_character(panel::calculator, typed), nullptr) << "character " << static_cast<int>(typed);
     }
 }
 

@@ -1,6 +1,7 @@
 // The statistics panel of the real window: its controls as the user sees them, its
 // keys clicked with the mouse, and the switch between the two panels.
 
+#include "keys/panel_keys.h"
 #include "keys/stats_key_table.h"
 #include "Unit_calc_main.h"
 #include "window/window_test_support.h"
@@ -324,12 +325,12 @@ TEST(stats_key_table, keyboard_characters_name_their_keys)
         {'.', "bt_dot_tj"}, {' ', "bt_tj_add"}, {'\r', "bt_tj_add"}, {'\b', "btnBack"},
     };
     for (const typed_key& row : typed_keys) {
-        const key_row* key = find_stats_key_for_character(row.typed);
+        const key_row* key = find_key_for_character(panel::statistics, row.typed);
         ASSERT_NE(key, nullptr) << "character " << static_cast<int>(row.typed);
         EXPECT_EQ(key->name, row.name) << "character " << static_cast<int>(row.typed);
     }
     for (const char typed : {'=', '+', '-', '*', '/', '(', ')', 'e', '%', '\x1b', '\0', '\n'}) {
-        EXPECT_EQ(find_stats_key_for_character(typed), nullptr) << "character " << static_cast<int>(typed);
+        EXPECT_EQ(find_key_for_character(panel::statistics, typed), nullptr) << "character " << static_cast<int>(typed);
     }
 }
 

@@ -3,7 +3,7 @@
 // they touch the user's own files: the XDG directories point into a temporary folder
 // (the tests that keep state name their own places anyway).
 
-#include "window/window_fonts.h"
+#include "controls/window_fonts.h"
 
 #include <gtest/gtest.h>
 

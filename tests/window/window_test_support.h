@@ -5,9 +5,9 @@
 // a record of it.
 
 #include "cad_cal.h"
+#include "controls/window_fonts.h"
+#include "controls/window_parts.h"
 #include "Unit_calc_main.h"
-#include "window/window_fonts.h"
-#include "window/window_parts.h"
 
 #include <gtest/gtest.h>
 

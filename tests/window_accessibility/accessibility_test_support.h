@@ -3,7 +3,7 @@
 // Qt's accessibility tree found by objectName, their actions run as an activation
 // runs them, and a recorder of the accessibility events the window sends.
 
-#include "window/window_accessibility.h"
+#include "controls/window_accessibility.h"
 
 #include <QAccessible>
 

@@ -4,7 +4,7 @@
 // matching alone). The offscreen platform is forced before Qt starts.
 
 #include "application_setup.h"
-#include "window/window_fonts.h"
+#include "controls/window_fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -192,14 +192,3 @@ std::span<const key_row> calculator_keys() noexcept
 {
     return keys;
 }
-
-const key_row* find_key(std::string_view name) noexcept
-{
-    return find_row_by_name(calculator_keys(), name);
-}
-
-const key_row* find_key_for_character(char typed) noexcept
-{
-    return find_row_for_character(calculator_keys(), typed);
-}
-

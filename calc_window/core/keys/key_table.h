@@ -29,9 +29,3 @@ inline constexpr int key_height = 32;
 
 // Every row of the calculator panel: the switches first, then the keys row by row.
 [[nodiscard]] std::span<const key_row> calculator_keys() noexcept;
-
-// The row of the control with this objectName, if there is one.
-[[nodiscard]] const key_row* find_key(std::string_view name) noexcept;
-
-// The row that a typed character acts as on the calculator panel, if any.
-[[nodiscard]] const key_row* find_key_for_character(char typed) noexcept;

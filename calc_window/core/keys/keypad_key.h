@@ -62,10 +62,10 @@ enum class memory_action : std::uint8_t { clear, recall, store, add, subtract };
 using key_action = std::variant<std::monostate, calculator_action, statistics_action, memory_action>;
 
 struct keypad_key {
-    key_action action;
+    key_action action{};
     char character = '\0';
-    std::string_view function_off;
-    std::string_view function_on;
+    std::string_view function_off{};
+    std::string_view function_on{};
     std::int32_t angle_unit = 0;
     statistic which_statistic = statistic::mean;
     panel entry_panel = panel::calculator;
@@ -84,16 +84,12 @@ template <class action_kind>
 // The keys' values, by what they carry.
 [[nodiscard]] constexpr keypad_key plain_key(key_action action) noexcept
 {
-    keypad_key key;
-    key.action = action;
-    return key;
+    return {.action = action};
 }
 
 [[nodiscard]] constexpr keypad_key character_key(key_action action, char character) noexcept
 {
-    keypad_key key = plain_key(action);
-    key.character = character;
-    return key;
+    return {.action = action, .character = character};
 }
 
 // calculator_action::digit or statistics_action::digit.
@@ -106,29 +102,20 @@ template <class action_kind>
 [[nodiscard]] constexpr keypad_key function_key_of(calculator_action action, std::string_view function_off,
                                                    std::string_view function_on = {}) noexcept
 {
-    keypad_key key = plain_key(action);
-    key.function_off = function_off;
-    key.function_on = function_on;
-    return key;
+    return {.action = action, .function_off = function_off, .function_on = function_on};
 }
 
 [[nodiscard]] constexpr keypad_key angle_key(std::int32_t unit) noexcept
 {
-    keypad_key key = plain_key(calculator_action::angle_unit);
-    key.angle_unit = unit;
-    return key;
+    return {.action = calculator_action::angle_unit, .angle_unit = unit};
 }
 
 [[nodiscard]] constexpr keypad_key statistic_key_of(statistic which) noexcept
 {
-    keypad_key key = plain_key(statistics_action::statistic);
-    key.which_statistic = which;
-    return key;
+    return {.action = statistics_action::statistic, .which_statistic = which};
 }
 
 [[nodiscard]] constexpr keypad_key memory_key_of(memory_action action, panel entry_panel) noexcept
 {
-    keypad_key key = plain_key(action);
-    key.entry_panel = entry_panel;
-    return key;
+    return {.action = action, .entry_panel = entry_panel};
 }

@@ -121,13 +121,3 @@ std::span<const key_row> statistics_keys() noexcept
 {
     return keys;
 }
-
-const key_row* find_stats_key(std::string_view name) noexcept
-{
-    return find_row_by_name(statistics_keys(), name);
-}
-
-const key_row* find_stats_key_for_character(char typed) noexcept
-{
-    return find_row_for_character(statistics_keys(), typed);
-}

@@ -13,9 +13,3 @@
 
 // Every key of the statistics panel, in the order the buttons are created.
 [[nodiscard]] std::span<const key_row> statistics_keys() noexcept;
-
-// The row of the key with this objectName, if there is one.
-[[nodiscard]] const key_row* find_stats_key(std::string_view name) noexcept;
-
-// The row that a typed character acts as on the statistics panel, if any.
-[[nodiscard]] const key_row* find_stats_key_for_character(char typed) noexcept;

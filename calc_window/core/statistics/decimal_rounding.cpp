@@ -9,17 +9,14 @@ namespace {
 constexpr std::uint64_t smallest_significand = 100'000'000'000'000;  // 10^14
 constexpr std::uint64_t significand_limit = 1'000'000'000'000'000;   // 10^15
 
-// a / b x 10^-shift as the fraction numerator / denominator, both integers: the power
-// of ten joins whichever side keeps it whole.
-struct fraction {
-    mpz_class numerator;
-    mpz_class denominator;
-};
-
-fraction shifted(const mpz_class& a, const mpz_class& b, std::int64_t shift)
+// Which way the search for a rounded value's exponent goes from digits, the integer
+// part of the value over 10^exponent: up while it has more than 15 digits, down while
+// it has fewer, and it stops (0) at 15.
+int exponent_step(const mpz_class& digits)
 {
-    if (shift >= 0) return {a, b * power_of_ten(shift)};
-    return {a * power_of_ten(-shift), b};
+    if (digits >= significand_limit) return 1;
+    if (digits < smallest_significand) return -1;
+    return 0;
 }
 
 // Decimal digits of a and b: the estimate of the exponent of a / b is at most 2 off,
@@ -54,19 +51,15 @@ rounded_decimal round_quotient(const mpz_class& numerator, const mpz_class& deno
     std::int64_t exponent = digit_difference(numerator, denominator) - rounded_digits;
     mpz_class digits;
     mpz_class remainder;
-    fraction scaled;
-    for (;;) {
-        scaled = shifted(numerator, denominator, exponent);
+    exact_fraction scaled;
+    int step = 0;
+    do {
+        exponent += step;
+        scaled = over_power_of_ten(numerator, denominator, exponent);
         mpz_fdiv_qr(digits.get_mpz_t(), remainder.get_mpz_t(), scaled.numerator.get_mpz_t(),
                     scaled.denominator.get_mpz_t());
-        if (digits >= significand_limit) {
-            ++exponent;
-        } else if (digits < smallest_significand) {
-            --exponent;
-        } else {
-            break;
-        }
-    }
+        step = exponent_step(digits);
+    } while (step != 0);
     const rounded_decimal truncated{digits.get_ui(), exponent};
     // The dropped part is remainder / denominator: compare it with one half.
     const int half = cmp(2 * remainder, scaled.denominator);
@@ -81,19 +74,15 @@ rounded_decimal round_square_root(const mpz_class& numerator, const mpz_class& d
     // since d <= sqrt(X) exactly when d^2 <= floor(X) for a whole d.
     std::int64_t exponent = floor_half(digit_difference(numerator, denominator)) - rounded_digits;
     mpz_class digits;
-    fraction scaled;
-    for (;;) {
-        scaled = shifted(numerator, denominator, 2 * exponent);
+    exact_fraction scaled;
+    int step = 0;
+    do {
+        exponent += step;
+        scaled = over_power_of_ten(numerator, denominator, 2 * exponent);
         const mpz_class whole = scaled.numerator / scaled.denominator;
         mpz_sqrt(digits.get_mpz_t(), whole.get_mpz_t());
-        if (digits >= significand_limit) {
-            ++exponent;
-        } else if (digits < smallest_significand) {
-            --exponent;
-        } else {
-            break;
-        }
-    }
+        step = exponent_step(digits);
+    } while (step != 0);
     const rounded_decimal truncated{digits.get_ui(), exponent};
     // sqrt(X) >= d + 1/2 exactly when X >= (d + 1/2)^2, that is when
     // 4 numerator >= (2d + 1)^2 denominator: an exact comparison of integers. Equality

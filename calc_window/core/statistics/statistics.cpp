@@ -11,19 +11,6 @@
 
 namespace {
 
-// numerator / denominator, denominator > 0.
-struct exact_value {
-    mpz_class numerator;
-    mpz_class denominator;
-};
-
-// numerator / (divisor x 10^places), the power of ten on whichever side keeps it whole.
-exact_value over_power_of_ten(const mpz_class& numerator, const mpz_class& divisor, std::int64_t places)
-{
-    if (places >= 0) return {numerator, divisor * power_of_ten(places)};
-    return {numerator * power_of_ten(-places), divisor};
-}
-
 using extended_limits = std::numeric_limits<cad_cal::extended>;
 
 // The largest finite extended value, (2^64 - 1) x 2^(16384 - 64), exactly.
@@ -59,7 +46,7 @@ rounded_statistic beyond_range(bool negative)
     return {statistic_form::infinity, negative, 0, 0};
 }
 
-rounded_statistic rounded(const exact_value& value)
+rounded_statistic rounded(const exact_fraction& value)
 {
     const int sign = sgn(value.numerator);
     if (sign == 0) return {};
@@ -70,7 +57,7 @@ rounded_statistic rounded(const exact_value& value)
 }
 
 // The square root of a variance, which is never negative.
-rounded_statistic rounded_root(const exact_value& variance)
+rounded_statistic rounded_root(const exact_fraction& variance)
 {
     if (variance.numerator == 0) return {};
     // sqrt(v) > largest exactly when v > largest^2.

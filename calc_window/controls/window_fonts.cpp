@@ -1,4 +1,4 @@
-#include "window/window_fonts.h"
+#include "controls/window_fonts.h"
 
 #include "qt_text.h"
 

@@ -3,8 +3,8 @@
 // background colour, and a control named and placed in pixels relative to its
 // parent (the fonts come from window_fonts.h).
 
+#include "controls/window_geometry.h"
 #include "qt_text.h"
-#include "window/window_geometry.h"
 
 #include <QColor>
 #include <QFont>

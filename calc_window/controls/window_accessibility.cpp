@@ -1,4 +1,4 @@
-#include "window/window_accessibility.h"
+#include "controls/window_accessibility.h"
 
 #include "controls/calc_key.h"
 #include "controls/display_line.h"
