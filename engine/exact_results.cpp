@@ -140,4 +140,15 @@ std::optional<extended> exact_power(extended base, extended exponent)
     return negative ? -value : value;
 }
 
+std::optional<extended> square_root_of_exact_power(extended base, extended exponent)
+{
+    if (!(base > 0) || !(exponent > 0)) return std::nullopt;
+    const extended twice = 2 * exponent;  // exact unless it overflows to infinity
+    if (!std::isfinite(twice) || twice != std::trunc(twice) || std::fmod(twice, 2) != 1) return std::nullopt;
+    // A normal exact power has a normal square root: nothing underflows or overflows.
+    const std::optional<extended> exact = exact_power(base, twice);
+    if (!exact) return std::nullopt;
+    return std::sqrt(*exact);
+}
+
 }  // namespace cad_cal

@@ -28,4 +28,10 @@ namespace cad_cal {
 // that exact power, which the processor's division rounds once.
 [[nodiscard]] std::optional<extended> exact_power(extended base, extended exponent);
 
+// base^exponent for a positive base and a positive exponent that is a whole number and
+// a half (0.5, 10.5), where base^(2 exponent) is exact by exact_power: the square root
+// of that exact power, which the processor rounds once, correctly, as IEEE 754 requires
+// of its square root (2^10.5 is the rounded square root of 2^21).
+[[nodiscard]] std::optional<extended> square_root_of_exact_power(extended base, extended exponent);
+
 }  // namespace cad_cal

@@ -39,7 +39,8 @@ int pow_ui_3(mpfr_ptr result, mpfr_srcptr x, mpfr_rnd_t rounding) { return mpfr_
 // the integer and fraction parts), or go through a helper of their own (n!, whose
 // argument takes 1 before MPFR's gamma, and the degree-minute-second conversions).
 // The sine, cosine and tangent also name the helper that gives their rational values
-// at whole fractions of a turn without MPFR.
+// at whole fractions of a turn without MPFR, and their tables of MPFR's values at
+// whole degrees and gradians (the angles a user types most, sin 47).
 using exact_of_turn = std::optional<extended> (*)(extended, unsigned long);
 
 struct function_row {
@@ -48,12 +49,13 @@ struct function_row {
     mpfr_unary mpfr_function;
     mpfr_of_turn mpfr_function_of_turn;
     exact_of_turn exact_function_of_turn = nullptr;
+    std::optional<trigonometric> kept_at_whole_angles = std::nullopt;
 };
 
 constexpr std::array<function_row, 26> function_table = {{
-    {"SIN", function_id::sin, mpfr_sin, mpfr_sinu, exact_sine},
-    {"COS", function_id::cos, mpfr_cos, mpfr_cosu, exact_cosine},
-    {"TAN", function_id::tan, mpfr_tan, mpfr_tanu, exact_tangent},
+    {"SIN", function_id::sin, mpfr_sin, mpfr_sinu, exact_sine, trigonometric::sine},
+    {"COS", function_id::cos, mpfr_cos, mpfr_cosu, exact_cosine, trigonometric::cosine},
+    {"TAN", function_id::tan, mpfr_tan, mpfr_tanu, exact_tangent, trigonometric::tangent},
     {"SQR", function_id::sqr, nullptr, nullptr},
     {"SQRT", function_id::sqrt, nullptr, nullptr},
     {"ATAN", function_id::atan, mpfr_atan, mpfr_atanu},
@@ -99,6 +101,10 @@ extended in_angle_unit(const function_row& row, extended x, std::int32_t unit)
     const unsigned long turn = unit == angle_degrees ? degrees_per_turn : gradians_per_turn;
     if (row.exact_function_of_turn != nullptr) {
         if (const std::optional<extended> exact = row.exact_function_of_turn(x, turn)) return *exact;
+    }
+    if (row.kept_at_whole_angles) {
+        const std::optional<extended> kept = correctly_rounded_at_whole_angle(*row.kept_at_whole_angles, x, turn);
+        if (kept) return *kept;
     }
     return correctly_rounded(row.mpfr_function_of_turn, x, turn);
 }

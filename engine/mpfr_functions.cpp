@@ -1,5 +1,7 @@
 #include "mpfr_functions.h"
 
+#include <array>
+#include <cmath>
 #include <limits>
 
 namespace cad_cal {
@@ -110,6 +112,68 @@ mpfr_prec_t successor_precision(mpfr_srcptr x)
     return highest - lowest + 1;
 }
 
+// MPFR's sine at the whole angles 0, 1, ..., a quarter turn and its tangent at 0, 1,
+// ..., one short of a quarter turn, in units of which `turn` make a whole turn. Every
+// other whole angle's value is one of these or its negative: the sine repeats every
+// turn, is odd and mirrors about the quarter turn; the cosine is the sine a quarter
+// turn on; the tangent repeats every half turn and is odd. All of these identities are
+// exact, and rounding to nearest is symmetric about 0 (the correctly rounded -v is
+// minus the correctly rounded v), so the table's entry is MPFR's value at the angle
+// itself, whatever whole angle that is.
+class whole_angle_table {
+public:
+    explicit whole_angle_table(unsigned long turn) : quarter_(turn / 4)
+    {
+        for (unsigned long k = 0; k <= quarter_; ++k) {
+            sines_.at(k) = correctly_rounded(mpfr_sinu, static_cast<extended>(k), turn);
+            if (k < quarter_) tangents_.at(k) = correctly_rounded(mpfr_tanu, static_cast<extended>(k), turn);
+        }
+    }
+
+    // The sine at a whole angle in [0, turn).
+    [[nodiscard]] extended sine(unsigned long angle) const
+    {
+        const unsigned long half = 2 * quarter_;
+        const bool lower_half = angle >= half;
+        if (lower_half) angle -= half;
+        if (angle > quarter_) angle = half - angle;
+        return lower_half ? -sines_.at(angle) : sines_.at(angle);
+    }
+
+    // The tangent at a whole angle in [0, turn), nothing at a pole.
+    [[nodiscard]] std::optional<extended> tangent(unsigned long angle) const
+    {
+        const unsigned long half = 2 * quarter_;
+        angle %= half;
+        if (angle == quarter_) return std::nullopt;
+        if (angle > quarter_) return -tangents_.at(half - angle);
+        return tangents_.at(angle);
+    }
+
+    [[nodiscard]] unsigned long quarter() const { return quarter_; }
+
+private:
+    static constexpr std::size_t largest_quarter = 100;  // of 400 gradians
+    unsigned long quarter_;
+    std::array<extended, largest_quarter + 1> sines_{};
+    std::array<extended, largest_quarter> tangents_{};
+};
+
+constexpr unsigned long degrees_per_turn = 360;
+constexpr unsigned long gradians_per_turn = 400;
+
+// The tables are made at their first use, by the thread that first needs them (a
+// static local is initialised once, under the compiler's lock), and never change.
+const whole_angle_table& table_of_turn(unsigned long turn)
+{
+    if (turn == degrees_per_turn) {
+        static const whole_angle_table degrees(degrees_per_turn);
+        return degrees;
+    }
+    static const whole_angle_table gradians(gradians_per_turn);
+    return gradians;
+}
+
 }  // namespace
 
 extended correctly_rounded(mpfr_unary function, extended x)
@@ -153,6 +217,30 @@ std::optional<extended> correctly_rounded_multiple_of_log_two(long k)
     const extended other_end = mpfr_get_ld(v.above, MPFR_RNDN);
     if (one_end != other_end) return std::nullopt;
     return one_end;
+}
+
+std::optional<extended> correctly_rounded_at_whole_angle(trigonometric function, extended x, unsigned long turn)
+{
+    if (turn != degrees_per_turn && turn != gradians_per_turn) return std::nullopt;
+    if (!std::isfinite(x) || x != std::trunc(x)) return std::nullopt;
+    // Exact: fmod is, and its value is a whole number below the turn.
+    const auto angle = static_cast<unsigned long>(std::fmod(std::fabs(x), static_cast<extended>(turn)));
+    const whole_angle_table& table = table_of_turn(turn);
+    extended value = 0;
+    switch (function) {
+    case trigonometric::sine: value = table.sine(angle); break;
+    case trigonometric::cosine: value = table.sine((angle + table.quarter()) % turn); break;
+    case trigonometric::tangent: {
+        const std::optional<extended> tangent = table.tangent(angle);
+        if (!tangent) return std::nullopt;
+        value = *tangent;
+        break;
+    }
+    }
+    if (value == 0) return std::nullopt;
+    // The sine and tangent are odd; the cosine is even and read at |x| already.
+    const bool odd = function != trigonometric::cosine;
+    return odd && std::signbit(x) ? -value : value;
 }
 
 extended correctly_rounded_root(extended x, long n)

@@ -16,6 +16,9 @@
 
 namespace cad_cal {
 
+// The functions of an angle that have tables of kept values at whole angles.
+enum class trigonometric { sine, cosine, tangent };
+
 // The shapes of the MPFR functions the engine calls.
 using mpfr_unary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 using mpfr_binary = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
@@ -25,6 +28,15 @@ using mpfr_of_turn = int (*)(mpfr_ptr, mpfr_srcptr, unsigned long, mpfr_rnd_t);
 [[nodiscard]] extended correctly_rounded(mpfr_unary function, extended x);
 [[nodiscard]] extended correctly_rounded(mpfr_binary function, extended x, extended y);
 [[nodiscard]] extended correctly_rounded(mpfr_of_turn function, extended x, unsigned long turn);
+
+// The sine, cosine or tangent of x in units of which `turn` (360 or 400) make a whole
+// turn, for a whole x whose value is neither 0 nor a pole, from a table of MPFR's own
+// values at the whole angles of the first quarter turn: sin 47 degrees is what
+// mpfr_sinu gives for 47, in nanoseconds instead of a microsecond. Answers nothing for
+// any other x (a fraction of a degree, infinity, NaN), and for a zero of the function,
+// whose sign the exact shortcuts and MPFR settle; the caller then asks MPFR.
+[[nodiscard]] std::optional<extended> correctly_rounded_at_whole_angle(trigonometric function, extended x,
+                                                                       unsigned long turn);
 
 // The n-th root (mpfr_rootn_si): real for an odd n and a negative x, NaN for an even
 // n and a negative x, 1/x^(1/|n|) for a negative n.

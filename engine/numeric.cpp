@@ -49,6 +49,8 @@ extended power(extended base, extended exponent)
 {
     // The small whole powers a user types (2^10) are exact: no need for MPFR.
     if (const std::optional<extended> exact = exact_power(base, exponent)) return *exact;
+    // So are the square roots of those powers (2^10.5): the processor rounds them once.
+    if (const std::optional<extended> root = square_root_of_exact_power(base, exponent)) return *root;
     // mpfr_pow gives C's special values of pow for zeros, infinities, NaN and the
     // huge exponents, which are all even whole numbers from 2^64 on.
     return correctly_rounded(mpfr_pow, base, exponent);
