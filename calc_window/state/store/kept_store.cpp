@@ -37,8 +37,8 @@ QSqlQuery prepared(QSqlDatabase& database, const QString& statement)
 
 kept_store::kept_store(std::unique_ptr<store_database> database, std::unique_ptr<QLockFile> lock,
                        item_positions positions, const kept_memory& memory)
-    : database_(std::move(database)),
-      lock_(std::move(lock)),
+    : lock_(std::move(lock)),
+      database_(std::move(database)),
       positions_(std::move(positions)),
       written_memory_(memory),
       insert_item_(prepared(database_->database(), QStringLiteral("INSERT INTO items(position, text) VALUES (?, ?)"))),

@@ -75,8 +75,9 @@ private:
     [[nodiscard]] bool spread_items();
     void fail(const QString& detail);
 
-    std::unique_ptr<store_database> database_;
+    // The lock goes last, once the database is closed.
     std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<store_database> database_;
     item_positions positions_;
     kept_memory written_memory_;
     failure_handler report_;
