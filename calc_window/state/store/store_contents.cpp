@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -59,11 +60,21 @@ std::optional<file_fault> read_history(QSqlDatabase& database, std::deque<histor
 std::optional<file_fault> read_items(QSqlDatabase& database, std::vector<std::string>& items,
                                      item_positions& positions)
 {
+    std::vector<std::string> read;
+    std::vector<item_positions::key> keys;
+    {
+        // Room for every item at once: growing a vector of 10^5 strings step by step
+        // costs a start more than SQLite's reading of them.
+        QSqlQuery count(database);
+        if (!count.exec(QStringLiteral("SELECT count(*) FROM items")) || !count.next()) return file_fault::malformed;
+        const auto rows = static_cast<std::size_t>(std::max<qlonglong>(0, count.value(0).toLongLong()));
+        if (rows > kept_limits::stored_items) return file_fault::too_many_entries;
+        read.reserve(rows);
+        keys.reserve(rows);
+    }
     QSqlQuery query(database);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT position, text FROM items ORDER BY position"))) return file_fault::malformed;
-    std::vector<std::string> read;
-    std::vector<item_positions::key> keys;
     while (query.next()) {
         if (read.size() == kept_limits::stored_items) return file_fault::too_many_entries;
         bool whole = false;
