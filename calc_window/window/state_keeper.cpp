@@ -53,6 +53,11 @@ void state_keeper::item_removed(std::size_t index)
     if (kept_store* store = writing_store()) store->remove_item(index);
 }
 
+void state_keeper::item_inserted(std::size_t index, std::string_view text)
+{
+    if (kept_store* store = writing_store()) store->insert_item(index, text);
+}
+
 void state_keeper::items_cleared()
 {
     if (kept_store* store = writing_store()) store->clear_items();

@@ -22,6 +22,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QPlainTextEdit;
@@ -46,6 +47,8 @@ public:
     // The calculator's reports, each one row of the store.
     void items_appended(std::span<const std::string> added);
     void item_removed(std::size_t index);
+    // An item back at index (undo of a Delete), every item from index on one place down.
+    void item_inserted(std::size_t index, std::string_view text);
     void items_cleared();
     void history_row_appended(const history_row& row);
     void oldest_history_row_removed();
