@@ -2,19 +2,16 @@
 // offscreen platform unless QT_QPA_PLATFORM names another), its state kept in a
 // temporary folder as the program keeps it: a digit typed, "=" with an empty history
 // and with the history at its cap of 1,000 rows, the grid shown with 1,000 rows, and a
-// start with the most the program keeps (1,000 rows, 100,000 list items). Every timed step ends once
-// the window has handled its events and painted what changed, so the figures are what
-// the user waits for. The kept files are written on the writer's timer, a second after
-// the change and outside the key; write_history_at_cap times that write.
+// start with 1,000 rows and 100,000 list items kept. Every timed step ends once the
+// window has handled its events and painted what changed, so the figures are what the
+// user waits for; a key's store write and commit are part of it.
 
 #include "cad_cal.h"
 #include "controls/window_fonts.h"
 #include "history/history.h"
-#include "history_file.h"
 #include "measurement_texts.h"
-#include "state_files.h"
 #include "state_places.h"
-#include "statistics_file.h"
+#include "store/store_opening.h"
 #include "Unit_calc_main.h"
 
 #include <benchmark/benchmark.h>
@@ -127,19 +124,6 @@ void equals_key(benchmark::State& state)
 }
 BENCHMARK(equals_key)->Arg(0)->Arg(history::capacity)->Unit(benchmark::kMicrosecond);
 
-// The writer's one write of a full history, as its timer runs it a second after "=".
-void write_history_at_cap(benchmark::State& state)
-{
-    kept_window window(std::chrono::milliseconds(0));
-    window.fill_history(history::capacity - 1);
-    window.type("1+1=");
-    for (auto _ : state) {
-        window.type('=');  // a repeated "=": one more row, the oldest gone, the file marked
-        kept_window::settle();  // the zero-delay timer writes it here
-    }
-}
-BENCHMARK(write_history_at_cap)->Unit(benchmark::kMicrosecond);
-
 // The history grid shown with 1,000 rows (and hidden again, untimed).
 void show_full_history(benchmark::State& state)
 {
@@ -154,18 +138,20 @@ void show_full_history(benchmark::State& state)
 }
 BENCHMARK(show_full_history)->Unit(benchmark::kMicrosecond);
 
-// A start with the most the program keeps: 1,000 history rows and 100,000 list items
-// read from their files and shown, the window painted.
+// A start with 1,000 history rows and 100,000 list items read from the store and
+// shown, the window painted.
 void start_with_full_state(benchmark::State& state)
 {
     QTemporaryDir folder;
     const state_places places{folder.filePath(QStringLiteral("config")), folder.filePath(QStringLiteral("data"))};
     std::deque<history_row> rows(history::capacity, history_row{"1 +1", "2", 2});
     const std::vector<std::string> items = measurement_texts(100'000);
-    QDir().mkpath(places.data_dir);
-    if (!write_whole_file(kept_file_path(places, kept_part::history), *encode_history(rows)).done ||
-        !write_whole_file(kept_file_path(places, kept_part::statistics), *encode_statistics(items)).done) {
-        throw std::runtime_error("the state could not be written");
+    {
+        opened_store open = open_store(places, kept_settings{});
+        if (!open.store) throw std::runtime_error("the store could not be opened");
+        for (const history_row& row : rows) open.store->append_history_row(row);
+        open.store->append_items(items);
+        if (!open.store->commit()) throw std::runtime_error("the state could not be written");
     }
     for (auto _ : state) {
         cad_cal::Engine engine;

@@ -103,7 +103,9 @@ void Tfm_calc_main::connect_views()
         .keep_history = [this](bool on) { set_keep_history(on); },
     });
     QObject::connect(&notepad_->editor(), &QPlainTextEdit::textChanged, this,
-                     [this] { mark_changed(kept_part::notepad); });
+                     [this] {
+                         if (keeper_) keeper_->notepad_changed();
+                     });
     // A right click on the display group (its lines included) opens the same menu.
     display_->offer_menu([this](const QPoint& where) { history_->open_menu(where); });
 }
@@ -130,13 +132,14 @@ void Tfm_calc_main::press(const keypad_key& key)
 {
     notice_->dismiss();
     calculator_->press(key);
+    end_of_key();
 }
 
 void Tfm_calc_main::closeEvent(QCloseEvent* event)
 {
     // The notepad's text is kept like the rest, so closing asks nothing. The place is
     // read now, while the window still has it.
-    mark_changed(kept_part::settings);
+    settings_changed();
     if (keeper_) keeper_->flush();
     event->accept();
 }

@@ -71,10 +71,11 @@ public:
     ~Tfm_calc_main() override;
 
     // Keeps the calculator across restarts in places (window_kept_state.cpp): shows
-    // what an earlier session kept there, then writes each part within delay of its
-    // change and when the window closes. A window never told so keeps nothing, which
-    // is what tests that need a new calculator want. Problems with the files are shown
-    // once in a notice. Call it once, before the window is first shown.
+    // what an earlier session kept there, then keeps every change of the memory, the
+    // history, the list and the notepad in the store once the key that made it is
+    // handled, and the settings within delay of their change and when the window
+    // closes. A window never told so keeps nothing, which is what tests that need a new
+    // calculator want. Problems with the store or the files are shown once in a notice. Call it once, before the window is first shown.
     void keep_state(const state_places& places,
                     std::chrono::milliseconds delay = state_writer::default_delay);
     // Where the window stood when it last closed, if that is still on a screen whose
@@ -139,7 +140,9 @@ private:
 
     // The kept state (window_kept_state.cpp).
     void restore(const kept_state& state);
-    void mark_changed(kept_part part);
+    void settings_changed();
+    // Commits what the key (or paste, or menu command) just handled changed.
+    void end_of_key();
     [[nodiscard]] kept_settings window_settings() const;
     void set_keep_history(bool on);
     void show_problems(const QString& text);

@@ -32,8 +32,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "computes in 80-bit extended precision with an expression engine of its own.")
 string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Appended to the computed dependencies.
+# Appended to the computed dependencies. Qt SQL's SQLite driver is a plugin, loaded at
+# run time, which dpkg-shlibdeps cannot see: named here.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-noto-cjk, fonts-dejavu-core, fonts-noto-core, fonts-inconsolata, fonts-liberation2, qt6-translations-l10n")
+    "fonts-noto-cjk, fonts-dejavu-core, fonts-noto-core, fonts-inconsolata, fonts-liberation2, qt6-translations-l10n, libqt6sql6-sqlite")
 
 include(CPack)

@@ -17,6 +17,7 @@ enum class file_fault : std::uint8_t {
     field_too_long,     // one field beyond its cap
     too_many_entries,   // more history rows or list items than the calculator holds
     wrong_length,       // fewer or more lines or bytes than the header says: cut short or added to
+    damaged,            // the store's database fails SQLite's own check of its structure
 };
 
 // What a reader returns: the value, or why there is none.

@@ -1,17 +1,16 @@
 #pragma once
 // What the calculator keeps across restarts and crashes, as plain values. The window
-// reads them once at start-up and hands its own state back, part by part, as it changes:
+// reads them once at start-up and hands its changes back as they happen:
 //
-//   load_state(places)   -> loaded_state: the kept_state, the problems to show once,
-//                           the parts whose bad file is still in the way
-//   a part changes       -> state_writer::mark(part) -> within about a second (or at
-//                           once on flush()) the part is read from a kept_state_source
-//                           and written as one whole file
+//   load_settings(places)         -> the settings (settings.ini, through QSettings)
+//   open_store(places, settings)  -> the memory, the history, the list and the notepad
+//                                    from the store (store/store_opening.h), which then
+//                                    takes each change as one row
+//   the settings change           -> state_writer::mark(settings) -> written whole
+//                                    within about a second (or at once on flush())
 //
-// One file per part, so that typing in the notepad never rewrites the history:
-// settings.ini (INI, through QSettings) under the configuration directory; memory.json,
-// history.json (JSON), statistics.txt, notepad.txt (plain text with a header line) under
-// the data directory (state_places.h says where those are).
+// The files of the earlier format (memory.json, history.json, statistics.txt,
+// notepad.txt: one file per part) are read once, into the store (store/store_migration.h).
 
 #include "cad_cal.h"
 #include "history/history.h"

@@ -28,10 +28,15 @@ read_result<QByteArray> read_bounded(const QString& path, qint64 max_bytes)
 
 std::optional<QString> set_aside(const QString& path)
 {
+    return set_aside(path, QStringLiteral(".bad-"));
+}
+
+std::optional<QString> set_aside(const QString& path, const QString& mark)
+{
     // A bounded number of names: a directory full of set-aside files is no reason to
     // keep trying.
     constexpr int max_attempts = 100;
-    const QString base = path + QStringLiteral(".bad-") +
+    const QString base = path + mark +
                          QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     for (int attempt = 1; attempt <= max_attempts; ++attempt) {
         const QString candidate = attempt == 1 ? base : base + QLatin1Char('-') + QString::number(attempt);

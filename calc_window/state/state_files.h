@@ -25,6 +25,8 @@
 // (UTC; "-2", "-3", ... appended while that name is taken). The new path, or nothing
 // when it could not be moved.
 [[nodiscard]] std::optional<QString> set_aside(const QString& path);
+// The same with another mark than ".bad-": ".migrated-" for a file read into the store.
+[[nodiscard]] std::optional<QString> set_aside(const QString& path, const QString& mark);
 
 struct write_outcome {
     bool done = false;

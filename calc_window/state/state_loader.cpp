@@ -61,8 +61,19 @@ auto data_reader(qint64 max_bytes, Decoder decode)
 loaded_state load_state(const state_places& places)
 {
     loaded_state loaded;
+    load_settings(places, loaded);
+    load_data_files(places, loaded);
+    return loaded;
+}
+
+void load_settings(const state_places& places, loaded_state& loaded)
+{
+    load_part(places, kept_part::settings, read_settings_file, loaded.state.settings, loaded);
+}
+
+void load_data_files(const state_places& places, loaded_state& loaded)
+{
     kept_state& state = loaded.state;
-    load_part(places, kept_part::settings, read_settings_file, state.settings, loaded);
     load_part(places, kept_part::memory, data_reader(kept_limits::memory_file_bytes, decode_memory), state.memory,
               loaded);
     if (state.settings.keep_history) {
@@ -73,5 +84,4 @@ loaded_state load_state(const state_places& places)
               state.statistics, loaded);
     load_part(places, kept_part::notepad, data_reader(kept_limits::notepad_file_bytes, decode_notepad),
               state.notepad, loaded);
-    return loaded;
 }

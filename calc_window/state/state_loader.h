@@ -19,3 +19,8 @@ struct loaded_state {
 
 // With keep_history off in the settings the history file is not read.
 [[nodiscard]] loaded_state load_state(const state_places& places);
+// settings.ini alone, into loaded.state.settings.
+void load_settings(const state_places& places, loaded_state& loaded);
+// The data files of the earlier format (memory.json, history.json, statistics.txt,
+// notepad.txt), into loaded.state; read once, when the store takes them in.
+void load_data_files(const state_places& places, loaded_state& loaded);

@@ -30,6 +30,7 @@ QString fault_reason(file_fault fault)
     case file_fault::field_too_long: return QStringLiteral("某一项过长");
     case file_fault::too_many_entries: return QStringLiteral("条目过多");
     case file_fault::wrong_length: return QStringLiteral("文件不完整");
+    case file_fault::damaged: return QStringLiteral("数据库已损坏");
     }
     return {};
 }
@@ -51,6 +52,17 @@ QString problem_notice(const state_problem& problem)
             .arg(part, problem.path, problem.detail);
     case problem_kind::too_large_to_keep:
         return QStringLiteral("%1太大，无法保存；关闭后不会保留。").arg(part);
+    case problem_kind::bad_store_set_aside:
+        return QStringLiteral("保存的数据无法完整读取（%1），原文件已另存为 %2；能读取的内容已恢复。")
+            .arg(fault_reason(problem.fault), QFileInfo(problem.set_aside_path).fileName());
+    case problem_kind::bad_store_in_place:
+        return QStringLiteral("保存的数据无法读取（%1），也无法移开 %2；本次不保存。")
+            .arg(fault_reason(problem.fault), problem.path);
+    case problem_kind::store_in_use:
+        return QStringLiteral("另一个计算器窗口正在保存数据；本窗口显示启动时保存的内容，关闭后不会保留本窗口的更改。");
+    case problem_kind::cannot_keep:
+        return QStringLiteral("无法保存数据到 %1（%2）；计算器照常工作，但关闭后不会保留这些更改。")
+            .arg(problem.path, problem.detail);
     }
     return {};
 }

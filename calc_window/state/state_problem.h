@@ -18,6 +18,12 @@ enum class problem_kind : std::uint8_t {
                          // stays in memory, the file keeps what it had
     too_large_to_keep,   // the part is beyond what its file may hold: its file is removed,
                          // so that no older copy comes back
+    // The store (store/): the database as a whole, not one part.
+    bad_store_set_aside,  // unusable and renamed to set_aside_path; what read well goes on
+    bad_store_in_place,   // unusable and could not be moved: nothing is kept this session
+    store_in_use,         // another window keeps the store: this one shows what was kept
+                          // when it started and keeps none of its own changes
+    cannot_keep,          // the store cannot be opened or written: nothing more is kept
 };
 
 struct state_problem {

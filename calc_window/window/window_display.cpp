@@ -1,7 +1,7 @@
 // What the calculator shows: the window's calculator_display hands each call to the
 // view that shows it. The panel in front, the title, notices, the clipboard and the
-// error box belong to the window as a whole. What is kept across restarts is marked
-// for writing here, where every change of it passes.
+// error box belong to the window as a whole. What is kept across restarts goes to the
+// state keeper here, where every change of it passes: one row of the store per report.
 
 #include "Unit_calc_main.h"
 
@@ -11,6 +11,7 @@
 #include "views/history_view.h"
 #include "views/notice_view.h"
 #include "views/stats_view.h"
+#include "window/state_keeper.h"
 
 #include <QClipboard>
 #include <QFrame>
@@ -35,13 +36,13 @@ void Tfm_calc_main::show_memory_mark(std::string_view mark)
 {
     display_->show_memory_mark(mark);
     stats_->show_memory_mark(mark);
-    mark_changed(kept_part::memory);
+    if (keeper_) keeper_->memory_changed();
 }
 
 void Tfm_calc_main::show_fe_mode(bool on)
 {
     calc_keys_->show_fe_mode(on);
-    mark_changed(kept_part::settings);
+    settings_changed();
 }
 
 void Tfm_calc_main::show_inv_mode(bool on)
@@ -52,7 +53,7 @@ void Tfm_calc_main::show_inv_mode(bool on)
 void Tfm_calc_main::show_angle_unit(std::int32_t unit)
 {
     calc_keys_->show_angle_unit(unit);
-    mark_changed(kept_part::settings);
+    settings_changed();
 }
 
 // ---- The statistics panel.
@@ -67,23 +68,23 @@ void Tfm_calc_main::show_count(std::string_view text)
     stats_->show_count(text);
 }
 
-void Tfm_calc_main::append_items(std::span<const std::string>)
+void Tfm_calc_main::append_items(std::span<const std::string> added)
 {
     // The list view reads the new texts from the keypad itself (connect_views).
     stats_->show_appended_items();
-    mark_changed(kept_part::statistics);
+    if (keeper_) keeper_->items_appended(added);
 }
 
 void Tfm_calc_main::remove_item(std::size_t index)
 {
     stats_->remove_item(index);
-    mark_changed(kept_part::statistics);
+    if (keeper_) keeper_->item_removed(index);
 }
 
 void Tfm_calc_main::clear_items()
 {
     stats_->clear_items();
-    mark_changed(kept_part::statistics);
+    if (keeper_) keeper_->items_cleared();
 }
 
 // ---- The history of results.
@@ -91,19 +92,19 @@ void Tfm_calc_main::clear_items()
 void Tfm_calc_main::append_history_row(const history_row& row)
 {
     history_->append_row(row);
-    mark_changed(kept_part::history);
+    if (keeper_) keeper_->history_row_appended(row);
 }
 
 void Tfm_calc_main::remove_oldest_history_row()
 {
     history_->remove_oldest_row();
-    mark_changed(kept_part::history);
+    if (keeper_) keeper_->oldest_history_row_removed();
 }
 
 void Tfm_calc_main::clear_history_rows()
 {
     history_->clear_rows();
-    mark_changed(kept_part::history);
+    if (keeper_) keeper_->history_cleared();
 }
 
 // ---- The window's own.

@@ -1,11 +1,12 @@
 // The window's part in keeping the calculator across restarts: what an earlier session
-// kept is shown at start-up, each change marks its part for the writer, and the window
-// places itself where it last stood.
+// kept is shown at start-up, each change goes to the store (or marks the settings for
+// their writer), and the window places itself where it last stood.
 
 #include "Unit_calc_main.h"
 
 #include "state_loader.h"
 #include "state_problem.h"
+#include "store/store_opening.h"
 #include "views/history_view.h"
 #include "views/notepad_view.h"
 #include "window/state_keeper.h"
@@ -22,16 +23,20 @@
 void Tfm_calc_main::keep_state(const state_places& places, std::chrono::milliseconds delay)
 {
     if (keeper_) return;
-    const loaded_state loaded = load_state(places);
-    restore(loaded.state);
+    loaded_state loaded;
+    load_settings(places, loaded);
+    opened_store opened = open_store(places, loaded.state.settings);
+    // Shown before the keeper exists: the calculator's reports of what it restores are
+    // not written back.
+    restore(opened.state);
     keeper_ = std::make_unique<state_keeper>(
         places, *calculator_, notepad_->editor(), [this] { return window_settings(); }, loaded.not_to_write,
-        [this](const state_problem& problem) { show_problems(problem_notice(problem)); }, delay);
-    if (!loaded.problems.empty()) {
-        QStringList lines;
-        for (const state_problem& problem : loaded.problems) lines << problem_notice(problem);
-        show_problems(lines.join(QLatin1Char('\n')));
-    }
+        std::move(opened.store), [this](const state_problem& problem) { show_problems(problem_notice(problem)); },
+        delay);
+    QStringList lines;
+    for (const state_problem& problem : loaded.problems) lines << problem_notice(problem);
+    for (const state_problem& problem : opened.problems) lines << problem_notice(problem);
+    if (!lines.isEmpty()) show_problems(lines.join(QLatin1Char('\n')));
 }
 
 void Tfm_calc_main::restore(const kept_state& state)
@@ -49,9 +54,14 @@ void Tfm_calc_main::restore(const kept_state& state)
     kept_position_ = settings.window_position;
 }
 
-void Tfm_calc_main::mark_changed(kept_part part)
+void Tfm_calc_main::settings_changed()
 {
-    if (keeper_) keeper_->mark(part);
+    if (keeper_) keeper_->settings_changed();
+}
+
+void Tfm_calc_main::end_of_key()
+{
+    if (keeper_) keeper_->end_of_key();
 }
 
 kept_settings Tfm_calc_main::window_settings() const
@@ -69,9 +79,8 @@ void Tfm_calc_main::set_keep_history(bool on)
 {
     keep_history_ = on;
     history_->show_keep_history(on);
-    // Off, writing the settings removes the history's file; on, it is written again.
-    mark_changed(kept_part::settings);
-    mark_changed(kept_part::history);
+    // Off, the kept rows go at once; on, the session's rows are written again.
+    if (keeper_) keeper_->keep_history(on);
 }
 
 void Tfm_calc_main::show_problems(const QString& text)
@@ -105,7 +114,7 @@ void Tfm_calc_main::place_on_screen()
 void Tfm_calc_main::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (isVisible()) mark_changed(kept_part::settings);
+    if (isVisible()) settings_changed();
 }
 
 void Tfm_calc_main::showEvent(QShowEvent* event)

@@ -83,10 +83,12 @@ void Tfm_calc_main::run_window_command(window_command command)
         // this paste did.
         notice_->dismiss();
         calculator_->paste(QGuiApplication::clipboard()->text().toStdString());
+        end_of_key();
         return;
     case window_command::recall_history_row: history_->recall_selected_row(*calculator_); return;
     case window_command::remove_list_item:
         if (const std::optional<std::size_t> item = stats_->selected_item()) calculator_->remove_list_item(*item);
+        end_of_key();
         return;
     }
 }

@@ -78,7 +78,7 @@ void Tfm_calc_main::toggle_history()
     } else {
         show_history();
     }
-    mark_changed(kept_part::settings);
+    settings_changed();
 }
 
 void Tfm_calc_main::toggle_notepad()
@@ -91,7 +91,7 @@ void Tfm_calc_main::toggle_notepad()
     note.setVisible(note_visible_);
     history_->mark_notepad_shown(note_visible_);
     fit_window_height();
-    mark_changed(kept_part::settings);
+    settings_changed();
 }
 
 // Qt hands the focus of a widget being hidden to the next one in the Tab chain, which

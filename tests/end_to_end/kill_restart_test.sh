@@ -1,18 +1,21 @@
 #!/bin/sh
-# The real program, ended by SIGKILL a second and a half after its last key, loses
-# nothing: on a private X server (Xvfb), with its XDG directories in a temporary folder,
+# The real program, ended by SIGKILL 50 ms after its last key, loses nothing: each key's
+# changes are committed to the store before the next key is handled. On a private X
+# server (Xvfb), with its XDG directories in a temporary folder,
 #
-#   1. 7, MS, 12+3=, then kill -9: the memory and the history are on disk;
-#   2. started again, MR +1=, then kill -9: the new history row is 7 + 1 = 8, which only
-#      a memory brought back from disk can give, and the first row is still there.
+#   1. 7, MS, then kill -9: the memory is in the store;
+#   2. started again, 12+3=, then kill -9: the history row is there, the memory too;
+#   3. started again, MR +1=, then kill -9: the new history row is 7 + 1 = 8, which only
+#      a memory brought back from the store can give, and the first row is still there.
 #
-# Keys are typed with xdotool, as a user types them. Usage: kill_restart_test.sh PROGRAM
+# Keys are typed with xdotool, as a user types them; the store is read with the sqlite3
+# shell. Usage: kill_restart_test.sh PROGRAM
 set -eu
 
 program=$1
 here=$(dirname "$0")
 . "$here/private_x_server.sh"
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool sqlite3; do
     command -v "$tool" >/dev/null 2>&1 || { echo "needs $tool (scripts/deps installs it)" >&2; exit 1; }
 done
 
@@ -28,8 +31,7 @@ trap cleanup EXIT INT TERM
 
 start_private_x_server
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb
-history="$XDG_DATA_HOME/cad-calculator/history.json"
-memory="$XDG_DATA_HOME/cad-calculator/memory.json"
+store="$XDG_DATA_HOME/cad-calculator/kept-state.sqlite3"
 
 # Started again (at most three times) if it could not reach the X server: what is
 # tested here is what it keeps, not whether a fresh X server takes every connection.
@@ -57,34 +59,42 @@ start_program() {
     sleep 0.3
 }
 
-kill_after_a_while() {
-    sleep 1.5
+kill_soon() {
+    sleep 0.05
     kill -9 "$program_pid"
     wait "$program_pid" 2>/dev/null || true
     program_pid=""
 }
 
+kept() {
+    sqlite3 "$store" "$1" 2>&1
+}
+
 fail() {
     echo "FAILED: $1" >&2
-    for file in "$memory" "$history"; do
-        echo "--- $file" >&2
-        cat "$file" >&2 2>/dev/null || echo "(missing)" >&2
-    done
+    echo "--- memory: $(kept 'SELECT marked, value FROM memory')" >&2
+    echo "--- history:" >&2
+    kept 'SELECT expression, result, value FROM history ORDER BY id' >&2
     exit 1
 }
 
 start_program
 xdotool type --delay 40 "7"
 xdotool key --delay 40 ctrl+shift+m
+kill_soon
+[ "$(kept 'SELECT marked, value FROM memory')" = "1|7" ] || fail "MS was not kept 50 ms after it"
+
+start_program
 xdotool type --delay 40 "12+3="
-kill_after_a_while
-grep -q '"value": "7"' "$memory" || fail "the memory was not written before the kill"
-grep -q '"result": "15"' "$history" || fail "the history row 12+3 = 15 was not written before the kill"
+kill_soon
+[ "$(kept "SELECT count(*) FROM history WHERE result = '15'")" = "1" ] ||
+    fail "the history row 12+3 = 15 was not kept 50 ms after \"=\""
+[ "$(kept 'SELECT value FROM memory')" = "7" ] || fail "the memory is gone after the second start"
 
 start_program
 xdotool key --delay 40 ctrl+r
 xdotool type --delay 40 "+1="
-kill_after_a_while
-grep -q '"result": "8"' "$history" || fail "MR after the restart did not recall 7"
-grep -q '"result": "15"' "$history" || fail "the first session's row is gone"
+kill_soon
+[ "$(kept "SELECT count(*) FROM history WHERE result = '8'")" = "1" ] || fail "MR after the restart did not recall 7"
+[ "$(kept "SELECT count(*) FROM history WHERE result = '15'")" = "1" ] || fail "the first session's row is gone"
 echo "kill -9 and restart: nothing lost"

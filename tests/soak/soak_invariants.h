@@ -176,6 +176,9 @@ inline constexpr std::string_view nonzero_value_never_shows_as_zero = "the entry
 inline constexpr std::string_view restart_brings_back_what_is_kept =
     "a restart brings back the memory's bits, the history, the list, the notepad, the modes and the shown "
     "parts, and starts the expression fresh on the calculator panel";
+inline constexpr std::string_view store_holds_what_is_shown =
+    "the store, read beside the window, holds the memory, the history, the list and the notepad it shows, so "
+    "that a crash at any moment brings them back";
 }  // namespace invariant
 
 // The text of the last operand of an expression line that ends in an operator (a

@@ -54,6 +54,11 @@ std::optional<violation> step(soak_window& window, window_snapshot& state, const
     after.restart = window.take_restart();
     const std::vector<shown_box> boxes = window.take_boxes();
     std::optional<violation> found = check(state, after, effect, boxes);
+    if (!found && window.store_check_due()) {
+        if (std::optional<std::string> differs = window.store_differs()) {
+            found = violation{invariant::store_holds_what_is_shown, std::move(*differs)};
+        }
+    }
     if (tally != nullptr) count(*tally, event, effect, state, after);
     state = std::move(after);
     return found;

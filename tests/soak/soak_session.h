@@ -6,7 +6,8 @@
 //                a save-file chooser that always cancels (Ctrl+S writes no file), its
 //                state kept in a temporary folder of its own, so that a restart event
 //                closes it and starts a new engine and window on what it kept
-//   step():      apply the event, snapshot, check_event against the one before
+//   step():      apply the event, snapshot, check_event against the one before; every
+//                few events, the store read beside the window against what it shows
 //   replay():    a list of events on a fresh window, up to the first violation
 //   run_soak():  a seeded stream of events; on a violation, the shortest sequence
 //                that still shows it (shrink_sequence over replays)
@@ -78,6 +79,10 @@ public:
     // What the last event's restart closed and started with, once.
     [[nodiscard]] std::optional<restart_record> take_restart();
     [[nodiscard]] std::uint64_t boxes_shown() const noexcept { return boxes_.total(); }
+    // True every few events: time to compare the store with the window (soak_store_check.cpp).
+    [[nodiscard]] bool store_check_due() noexcept;
+    // How the store differs from what the window shows; nothing when it holds just that.
+    [[nodiscard]] std::optional<std::string> store_differs() const;
 
 private:
     void open_window();
@@ -94,6 +99,7 @@ private:
     box_recorder boxes_;
     QTemporaryDir kept_folder_;
     std::optional<restart_record> restart_;
+    unsigned events_since_store_check_ = 0;
     std::unique_ptr<cad_cal::Engine> engine_;
     std::unique_ptr<Tfm_calc_main> window_;
     QWidget* note_ = nullptr;

@@ -1,10 +1,14 @@
 // The window kept across restarts: what one window leaves in a temporary pair of
 // directories, the next window started on them shows again, through the real controls.
-// A "crash" is a window that is destroyed without being closed: only what the writer
-// wrote on its own timer is there for the next one.
+// A "crash" is a window that is destroyed without being closed: only what the store
+// committed at the end of each key, and the settings the writer wrote on its own
+// timer, are there for the next one.
 
 #include "kept_number.h"
 #include "kept_state/kept_state_test_support.h"
+#include "kept_state/store_test_support.h"
+#include "store/store_contents.h"
+#include "store/store_database.h"
 #include "Unit_calc_main.h"
 #include "window/window_test_support.h"
 
@@ -41,6 +45,14 @@ std::vector<std::string> history_lines(const QWidget& window)
     if (grid == nullptr) return lines;
     for (int row = 0; row < grid->rowCount(); ++row) lines.push_back(text_of(grid->item(row, 0)->text()));
     return lines;
+}
+
+// What the store holds, read beside the window that keeps it, as a second window would.
+store_contents kept_in_store(const temporary_places& places)
+{
+    store_database database(store_path(places.places()), store_database::access::read_only);
+    EXPECT_FALSE(database.prepare().has_value());
+    return read_store(database.database(), true).contents;
 }
 
 QPlainTextEdit* notepad_editor(const QWidget& window)
@@ -103,9 +115,31 @@ TEST_F(kept_window, a_new_calculator_starts_as_designed_and_writes_nothing_until
     EXPECT_TRUE(window->keeps_history());
     EXPECT_TRUE(menu_item(*window, "mn_keep_his")->isChecked());
     QTest::qWait(static_cast<int>(write_delay.count()) * 4);
-    EXPECT_FALSE(QFile::exists(places.path(kept_part::memory)));
-    EXPECT_FALSE(QFile::exists(places.path(kept_part::history)));
+    const store_contents kept = kept_in_store(places);
+    EXPECT_FALSE(kept.memory.marked);
+    EXPECT_TRUE(kept.history.empty());
+    EXPECT_TRUE(kept.items.empty());
     EXPECT_TRUE(window->last_notice().isEmpty());
+}
+
+// No timer stands between a key and the disk: MS and "=" are committed before the
+// next key is handled, so a crash right after them keeps both.
+TEST_F(kept_window, a_key_is_kept_as_soon_as_it_is_handled)
+{
+    ASSERT_TRUE(click_keys(*window, "bt_7 bt_ms bt_1 bt_2 bt_plus bt_3 bt_eq"));
+    window.reset();
+    start();
+    EXPECT_EQ(window->memory().value(), 7);
+    EXPECT_EQ(history_lines(*window), (std::vector<std::string>{"12 + 3 = 15"}));
+    // Items added and the notepad typed in, then a crash.
+    ASSERT_TRUE(click_keys(*window, "bt_tj bt_tj_1 bt_tj_add bt_tj_2 bt_tj_add bt_tj_3 bt_tj_add"));
+    notepad_editor(*window)->setPlainText(QStringLiteral("记一笔"));
+    QCoreApplication::processEvents();
+    window.reset();
+    start();
+    ASSERT_TRUE(click_keys(*window, "bt_tj"));
+    EXPECT_EQ(stats_items(*window), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(text_of(notepad_editor(*window)->toPlainText()), "记一笔");
 }
 
 TEST_F(kept_window, every_kept_part_is_back_after_a_restart)
@@ -189,13 +223,12 @@ TEST_F(kept_window, with_history_not_kept_its_file_goes_and_nothing_comes_back)
 {
     ASSERT_TRUE(click_keys(*window, "bt_1 bt_plus bt_1 bt_eq"));
     restart();
-    ASSERT_TRUE(QFile::exists(places.path(kept_part::history)));
+    ASSERT_EQ(kept_in_store(places).history.size(), 1U);
     menu_item(*window, "mn_keep_his")->trigger();
     EXPECT_FALSE(window->keeps_history());
     ASSERT_TRUE(click_keys(*window, "bt_2 bt_plus bt_2 bt_eq"));
     EXPECT_EQ(history_lines(*window).size(), 2U) << "the session's history stays on the screen";
-    QTest::qWait(static_cast<int>(write_delay.count()) * 4);
-    EXPECT_FALSE(QFile::exists(places.path(kept_part::history)));
+    EXPECT_TRUE(kept_in_store(places).history.empty());
     restart();
     EXPECT_TRUE(history_lines(*window).empty());
     EXPECT_FALSE(menu_item(*window, "mn_keep_his")->isChecked());
@@ -206,22 +239,24 @@ TEST_F(kept_window, with_history_not_kept_its_file_goes_and_nothing_comes_back)
     EXPECT_EQ(history_lines(*window), (std::vector<std::string>{"3 + 3 = 6"}));
 }
 
-TEST_F(kept_window, a_bad_file_is_set_aside_with_one_notice_and_the_rest_still_loads)
+TEST_F(kept_window, a_bad_store_is_set_aside_with_one_notice_and_what_reads_well_still_loads)
 {
     ASSERT_TRUE(click_keys(*window, "bt_9 bt_ms bt_5 bt_plus bt_5 bt_eq"));
     window->close();
     window.reset();
-    write_bytes(places.path(kept_part::history), QByteArrayLiteral("{\"format\": \"history\", \"vers"));
+    run_sql(places, QStringLiteral("UPDATE history SET value = 'five'"));
     start();
     EXPECT_TRUE(history_lines(*window).empty());
     EXPECT_EQ(window->memory().value(), 9);
     EXPECT_FALSE(window->last_notice().isEmpty());
-    EXPECT_EQ(set_aside_copies(places.path(kept_part::history)).size(), 1U);
-    // A new history is written in its place; the set-aside copy stays.
+    const QString store = store_path(places.places());
+    EXPECT_EQ(set_aside_copies(store).size(), 1U);
+    // A new store is kept in its place; the set-aside copy stays.
     ASSERT_TRUE(click_keys(*window, "bt_1 bt_plus bt_1 bt_eq"));
     restart();
     EXPECT_EQ(history_lines(*window), (std::vector<std::string>{"1 + 1 = 2"}));
-    EXPECT_EQ(set_aside_copies(places.path(kept_part::history)).size(), 1U);
+    EXPECT_EQ(window->memory().value(), 9);
+    EXPECT_EQ(set_aside_copies(store).size(), 1U);
     EXPECT_TRUE(window->last_notice().isEmpty()) << "said once, not at every start";
 }
 
