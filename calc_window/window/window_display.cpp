@@ -80,6 +80,13 @@ void Tfm_calc_main::remove_item(std::size_t index)
     mark_changed(kept_part::statistics);
 }
 
+void Tfm_calc_main::insert_item(std::size_t index, const std::string&)
+{
+    // The list view reads the text from the keypad itself.
+    stats_->insert_item(index);
+    mark_changed(kept_part::statistics);
+}
+
 void Tfm_calc_main::clear_items()
 {
     stats_->clear_items();

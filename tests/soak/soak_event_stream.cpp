@@ -87,10 +87,16 @@ enum class event_choice : std::uint8_t {
     menu_item,
     history_click,
     restart_program,
+    undo_or_redo,
 };
 // A restart is rare, as between two working sessions, but often enough that a soak
 // restarts with every kind of state behind it.
-constexpr std::array<unsigned, 9> event_mix{639, 200, 25, 25, 55, 30, 15, 10, 1};
+constexpr std::array<unsigned, 10> event_mix{609, 200, 25, 25, 55, 30, 15, 10, 1, 30};
+
+// Undo and redo, each by its keys or its menu item; as many redos as undos, so that a
+// redo often follows an undo and the two are checked against each other.
+constexpr std::array<std::string_view, 5> undo_redo_names{undo_chord, undo_item, redo_chord, redo_chord_2, redo_item};
+constexpr std::array<unsigned, undo_redo_names.size()> undo_redo_mix{2, 1, 1, 1, 1};
 
 constexpr std::array<std::string_view, 8> menu_names{"mn_his",  "mn_copoy", "mn_clear", "mn_keep_his",
                                                      "mn_note", "mn_paste", "mn_tape",  "mn_save"};
@@ -190,6 +196,11 @@ soak_event event_stream::next(bool calculator_in_front)
     }
     case event_choice::history_click: return history_row(static_cast<std::uint32_t>(random_.below(1U << 16U)));
     case event_choice::restart_program: return restart();
+    case event_choice::undo_or_redo: {
+        const std::string_view name = undo_redo_names[random_.weighted(undo_redo_mix)];
+        if (name == undo_item || name == redo_item) return menu(name, static_cast<menu_opener>(random_.below(3)));
+        return press(name);
+    }
     }
     return leave_notepad();
 }
