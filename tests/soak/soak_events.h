@@ -175,6 +175,8 @@ private:
         std::vector<unsigned> weights;
     };
     [[nodiscard]] static weighted_keys weigh(bool calculator_in_front);
+    // The undo or redo event of that index among the ways to give it.
+    [[nodiscard]] soak_event undo_or_redo(std::size_t which);
 
     soak_random random_;
     std::vector<std::string_view> chords_;
@@ -182,6 +184,7 @@ private:
     std::vector<unsigned> typed_weights_;
     weighted_keys calculator_keys_;
     weighted_keys statistics_keys_;
+    bool undo_last_ = false;  // the last event was an undo
 };
 
 }  // namespace soak

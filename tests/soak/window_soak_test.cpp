@@ -67,7 +67,7 @@ std::optional<violation> at_most_one_closed_group(const window_snapshot& before,
 }
 
 // A seed whose stream closes its second group by keys, not by one pasted text.
-constexpr std::uint64_t stand_in_seed = 9;
+constexpr std::uint64_t stand_in_seed = 11;
 
 TEST(random_key_soak, a_failure_is_reported_with_a_shortest_sequence_that_needs_every_event)
 {
