@@ -26,6 +26,7 @@ public:
     void show_count(std::string_view) override {}
     void append_items(std::span<const std::string>) override {}
     void remove_item(std::size_t) override {}
+    void insert_item(std::size_t, const std::string&) override {}
     void clear_items() override {}
 
     std::string entry;

@@ -101,6 +101,10 @@ void Tfm_calc_main::connect_views()
         .write_tape = [this] { notepad_->append_lines(history_->tape(calculator_->results())); },
         .save_notepad = [this] { run_window_command(window_command::save_notepad); },
         .keep_history = [this](bool on) { set_keep_history(on); },
+        .undo = [this] { run_window_command(window_command::undo); },
+        .redo = [this] { run_window_command(window_command::redo); },
+        .can_undo = [this] { return calculator_->can_undo(); },
+        .can_redo = [this] { return calculator_->can_redo(); },
     });
     QObject::connect(&notepad_->editor(), &QPlainTextEdit::textChanged, this,
                      [this] {

@@ -113,6 +113,9 @@ public:
     }
     [[nodiscard]] const stats_keypad& statistics_state() const noexcept { return calculator_->statistics(); }
     [[nodiscard]] const memory_register& memory() const noexcept { return calculator_->memory(); }
+    // Whether there is a step to undo and one to redo (the menu's 撤销 and 重做).
+    [[nodiscard]] bool can_undo() const noexcept { return calculator_->can_undo(); }
+    [[nodiscard]] bool can_redo() const noexcept { return calculator_->can_redo(); }
     // The notepad keeps every key while it has the focus.
     [[nodiscard]] QWidget* notepad() const noexcept;
 
@@ -152,6 +155,10 @@ private:
 
     [[nodiscard]] key_focus keyboard_focus() const;
     void run_window_command(window_command command);
+    // Undo or redo, with what a screen reader hears of it (window_keyboard.cpp).
+    void step_through_undo(void (calculator::*undo_or_redo)());
+    [[nodiscard]] QWidget& front_entry() const;
+    [[nodiscard]] QString front_entry_text() const;
 
     // The layout (window_layout.cpp).
     void show_history();
@@ -176,6 +183,7 @@ private:
     void append_items(std::span<const std::string> added) override;
     void clear_items() override;
     void remove_item(std::size_t index) override;
+    void insert_item(std::size_t index, const std::string& text) override;
     void show_memory_mark(std::string_view mark) override;
     void show_panel(panel front, std::string_view title) override;
     void show_angle_unit(std::int32_t unit) override;

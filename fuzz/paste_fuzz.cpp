@@ -38,6 +38,7 @@ public:
     void show_count(std::string_view) override {}
     void append_items(std::span<const std::string>) override {}
     void remove_item(std::size_t) override {}
+    void insert_item(std::size_t, const std::string&) override {}
     void clear_items() override {}
     void show_memory_mark(std::string_view) override {}
     void show_panel(panel, std::string_view) override {}

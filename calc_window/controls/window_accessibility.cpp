@@ -225,6 +225,13 @@ void send_accessibility_event(QAccessibleEvent& event)
     QAccessible::updateAccessibility(&event);
 }
 
+void announce_text_again(QObject& control, const QString& text)
+{
+    // The whole line, from its start, as display_line::set_line sends a new line.
+    QAccessibleTextUpdateEvent event(&control, 0, text, text);
+    send_accessibility_event(event);
+}
+
 void announce_checked_change(QObject& control)
 {
     QAccessible::State changed;

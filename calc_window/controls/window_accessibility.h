@@ -15,12 +15,18 @@
 
 class QAccessibleEvent;
 class QObject;
+class QString;
 
 // Registers the window's interfaces with Qt. Once is enough; more calls do nothing.
 void install_window_accessibility();
 
 // Tells assistive technology about a change of one of the window's controls.
 void send_accessibility_event(QAccessibleEvent& event);
+
+// Tells assistive technology that a line shows text again, as if it had just been
+// written there: a restored entry that happens to equal the one it replaces is spoken
+// all the same, as a result is.
+void announce_text_again(QObject& control, const QString& text);
 
 // Tells assistive technology that the on/off state (its "checked") of a key changed.
 void announce_checked_change(QObject& control);

@@ -3,6 +3,7 @@
 #include "paste/paste_plan.h"
 
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -25,8 +26,12 @@ std::string limit_notice(cad_cal::limit_excess excess)
 
 }  // namespace
 
-calculator::calculator(cad_cal::Engine& engine, calculator_display& display)
-    : display_(display), keypad_(engine, display), stats_keypad_(display)
+calculator::calculator(cad_cal::Engine& engine, calculator_display& display, std::size_t undo_steps)
+    : display_(display),
+      keypad_(engine, display),
+      stats_keypad_(display),
+      undo_(undo_steps),
+      step_before_{snapshot(), memory_, stats_keypad_.entry_now(), front_}
 {
     // The start-up's reset: C, fixed form, degrees, Inv off, the calculator in front.
     keypad_.c_key();
@@ -43,18 +48,27 @@ calculator::calculator(cad_cal::Engine& engine, calculator_display& display)
 
 void calculator::press(const keypad_key& key)
 {
-    if (const auto excess = press_within_limits(key)) display_.show_notice("此键未执行：" + limit_notice(*excess));
+    const bool began = begin_step();
+    // The step's copy of the keypad serves the check of the bounds too.
+    const keypad_snapshot* before = began ? &step_before_.calculator : nullptr;
+    if (const auto excess = press_within_limits(key, before)) display_.show_notice("此键未执行：" + limit_notice(*excess));
+    end_step(began);
 }
 
-std::optional<cad_cal::limit_excess> calculator::press_within_limits(const keypad_key& key)
+std::optional<cad_cal::limit_excess> calculator::press_within_limits(const keypad_key& key,
+                                                                     const keypad_snapshot* taken)
 {
     try {
         // Only the calculator panel's keys and the memory keys (MR) change what "=" would
         // evaluate; the statistics keys need neither the copy nor the check.
-        std::optional<keypad_snapshot> before;
-        if (!std::holds_alternative<statistics_action>(key.action)) before = snapshot();
+        std::optional<keypad_snapshot> copy;
+        const keypad_snapshot* before = nullptr;
+        if (!std::holds_alternative<statistics_action>(key.action)) {
+            if (taken == nullptr) copy = snapshot();
+            before = taken != nullptr ? taken : &*copy;
+        }
         act(key);
-        if (before) {
+        if (before != nullptr) {
             if (const auto excess = keep_within_limits(*before)) return excess;
         }
         record_equation();
@@ -89,28 +103,34 @@ void calculator::record_equation()
 {
     std::optional<history_row> row = keypad_.take_equation();
     if (!row) return;
-    if (history_.add(*row)) display_.remove_oldest_history_row();
-    display_.append_history_row(*row);
+    std::optional<history_row> dropped = history_.add(std::move(*row));
+    if (dropped) display_.remove_oldest_history_row();
+    display_.append_history_row(history_.rows().back());
+    note(history_row_added{std::nullopt, std::move(dropped)});
 }
 
 void calculator::recall_history(std::size_t row)
 {
     if (!calc_mode() || row >= history_.size()) return;
+    const bool began = begin_step();
     const keypad_snapshot before = snapshot();
     keypad_.recall(history_.rows()[row].value);
     if (const auto excess = keep_within_limits(before)) {
         display_.show_notice("未取用此行：" + limit_notice(*excess));
-        return;
+    } else {
+        // The entry the calculator panel shows waits as an operand; typing on the
+        // other panel is over.
+        stats_keypad_.end_typing();
     }
-    // The entry the calculator panel shows waits as an operand; typing on the other
-    // panel is over.
-    stats_keypad_.end_typing();
+    end_step(began);
 }
 
 void calculator::clear_history()
 {
-    history_.clear();
+    const bool began = begin_step();
+    if (history_.size() > 0) note(history_cleared{history_.take_all()});
     display_.clear_history_rows();
+    end_step(began);
 }
 
 void calculator::copy()
@@ -135,11 +155,13 @@ void calculator::copy_history(std::span<const std::size_t> rows)
 
 void calculator::paste(std::string_view text)
 {
+    const bool began = begin_step();
     if (calc_mode()) {
         paste_on_calculator(text);
     } else {
         paste_on_statistics(text);
     }
+    end_step(began);
 }
 
 void calculator::paste_on_calculator(std::string_view text)
@@ -168,6 +190,11 @@ void calculator::paste_on_calculator(std::string_view text)
 void calculator::paste_on_statistics(std::string_view text)
 {
     const statistics_paste plan = plan_statistics_paste(text);
+    // The sums without the pasted numbers are kept for undo, which then needs not take
+    // each number out of them again.
+    if (step_open_ && !plan.numbers.empty()) {
+        note(items_appended{plan.numbers.size(), {}, stats_keypad_.sums()});
+    }
     stats_keypad_.add_texts(plan.numbers);
     // Typing went on here: a number begun on the calculator panel is over.
     if (!plan.numbers.empty()) keypad_.end_typing();
@@ -177,7 +204,15 @@ void calculator::paste_on_statistics(std::string_view text)
 void calculator::remove_list_item(std::size_t index)
 {
     if (calc_mode()) return;
-    stats_keypad_.remove_item(index);
+    const bool began = begin_step();
+    if (std::optional<std::string> item = stats_keypad_.remove_item(index)) note(item_removed{index, std::move(*item)});
+    end_step(began);
+}
+
+void calculator::clear_statistics_list()
+{
+    stats_list emptied = stats_keypad_.cad_key();
+    if (!emptied.items.empty()) note(list_cleared{std::move(emptied)});
 }
 
 void calculator::show_exception_box(const std::exception& error)

@@ -109,9 +109,13 @@ void calculator::statistics_key(statistics_action action, const keypad_key& key)
     case backspace: stats_keypad_.backspace_key(); return;
     case change_sign: stats_keypad_.negate_key(); return;
     case clear_entry: stats_keypad_.c_key(); return;
-    case clear_list: stats_keypad_.cad_key(); return;
+    case clear_list: clear_statistics_list(); return;
     case add:
-        if (!stats_keypad_.add_key()) display_.show_notice(beyond_bound_notice());
+        if (stats_keypad_.add_key()) {
+            note(items_appended{1, {}, std::nullopt});
+        } else {
+            display_.show_notice(beyond_bound_notice());
+        }
         return;
     case statistic: stats_keypad_.statistic_key(key.which_statistic); return;
     case show_calculator_panel: bring_to_front(panel::calculator); return;

@@ -20,7 +20,9 @@ void calculator::restore_memory(cad_cal::extended value)
 
 void calculator::restore_history(const std::deque<history_row>& rows)
 {
-    clear_history();
+    // Start-up: no step of undo, which begins with the user's first key.
+    history_.clear();
+    display_.clear_history_rows();
     const std::size_t skipped = rows.size() > history::capacity ? rows.size() - history::capacity : 0;
     for (auto row = rows.begin() + static_cast<std::ptrdiff_t>(skipped); row != rows.end(); ++row) {
         history_.add(*row);

@@ -37,6 +37,18 @@ void data_list_model::item_removed(std::size_t index)
     endRemoveRows();
 }
 
+void data_list_model::item_inserted(std::size_t index)
+{
+    if (items_ == nullptr || index > static_cast<std::size_t>(rows_) || items_->size() <= static_cast<std::size_t>(rows_)) {
+        return;
+    }
+    // The list holds the row already; the views, told of it, read the rows as they now are.
+    const int row = static_cast<int>(index);
+    beginInsertRows(QModelIndex(), row, row);
+    ++rows_;
+    endInsertRows();
+}
+
 void data_list_model::items_cleared()
 {
     beginResetModel();

@@ -2,8 +2,8 @@
 // The statistics panel's data list as a Qt model over the keypad's own texts
 // (stats_keypad::items()): one row per item, its text converted only when a view or a
 // screen reader asks for it. The model keeps no copy of the list; it follows the
-// keypad's reports (stats_display) with one insertion per Add or paste, one removal
-// per Delete and a reset at CAD, so that the view lays itself out once per change
+// keypad's reports (stats_display) with one insertion per Add, paste or undone
+// Delete, one removal per Delete and a reset at CAD, so that the view lays itself out once per change
 // instead of once per item.
 
 #include <QAbstractListModel>
@@ -29,6 +29,7 @@ public:
     // The keypad's reports, each after the change.
     void items_appended();
     void item_removed(std::size_t index);
+    void item_inserted(std::size_t index);
     void items_cleared();
 
     [[nodiscard]] QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;

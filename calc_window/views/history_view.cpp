@@ -70,6 +70,13 @@ history_view::history_view(QWidget& head, QWidget& window, const window_fonts& f
         item->setObjectName(QString::fromLatin1(name));
         return item;
     };
+    mn_undo_ = add_item("mn_undo", QStringLiteral("撤销"));
+    mn_redo_ = add_item("mn_redo", QStringLiteral("重做"));
+    // Ctrl+Z and Ctrl+Y are the window's keys (core/keyboard.cpp), not the items'
+    // shortcuts: a shortcut would also take them from the notepad.
+    mn_undo_->setEnabled(false);
+    mn_redo_->setEnabled(false);
+    pm1_->addSeparator();
     mn_his_ = add_item("mn_his", hide_history_caption);
     mn_copoy_ = add_item("mn_copoy", QStringLiteral("复制结果"));
     mn_clear_ = add_item("mn_clear", QStringLiteral("清除历史记录"));
@@ -112,6 +119,14 @@ void history_view::connect_window_items(const window_items& items)
     connect_item(mn_paste_, items.paste);
     connect_item(mn_tape_, items.write_tape);
     connect_item(mn_save_, items.save_notepad);
+    connect_item(mn_undo_, items.undo);
+    connect_item(mn_redo_, items.redo);
+    // Enabled as the menu opens: nothing to undo or redo leaves the item grey.
+    QObject::connect(pm1_, &QMenu::aboutToShow, pm1_,
+                     [this, can_undo = items.can_undo, can_redo = items.can_redo] {
+                         mn_undo_->setEnabled(can_undo());
+                         mn_redo_->setEnabled(can_redo());
+                     });
     const std::function<void(bool)> keep_history = items.keep_history;
     QObject::connect(mn_keep_his_, &QAction::triggered, mn_keep_his_,
                      [keep_history](bool checked) { keep_history(checked); });

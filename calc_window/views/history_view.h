@@ -7,8 +7,9 @@
 //   |                               18 + 6 = 24      |  last; a click recalls it
 //   | gb_show (display_view) ...                     |
 //   +------------------------------------------------+
-//   pm1: show/hide history | copy result | clear history | keep history (a check)
-//        | show/hide notepad ---- | paste | write to notepad | save notepad...
+//   pm1: undo | redo ---- | show/hide history | copy result | clear history
+//        | keep history (a check) | show/hide notepad ---- | paste | write to notepad
+//        | save notepad...
 //
 // The grid's rows and its own menu items talk to the calculator (recall, copy,
 // clear); the menu's other items are the window's and the window wires them. The
@@ -39,6 +40,11 @@ public:
         std::function<void()> write_tape;      // mn_tape
         std::function<void()> save_notepad;    // mn_save
         std::function<void(bool)> keep_history;  // mn_keep_his, checked or not
+        std::function<void()> undo;            // mn_undo
+        std::function<void()> redo;            // mn_redo
+        // Whether there is a step to undo and one to redo, asked as the menu opens.
+        std::function<bool()> can_undo;
+        std::function<bool()> can_redo;
     };
 
     // Builds the grid in head and the menu in window, as designed.
@@ -82,6 +88,8 @@ private:
 
     QTableWidget* sg_his_ = nullptr;
     QMenu* pm1_ = nullptr;
+    QAction* mn_undo_ = nullptr;
+    QAction* mn_redo_ = nullptr;
     QAction* mn_his_ = nullptr;
     QAction* mn_copoy_ = nullptr;
     QAction* mn_clear_ = nullptr;

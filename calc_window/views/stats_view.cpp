@@ -177,6 +177,13 @@ void stats_view::remove_item(std::size_t index)
     items_->item_removed(index);
 }
 
+void stats_view::insert_item(std::size_t index)
+{
+    items_->item_inserted(index);
+    // The item that came back is the one to see.
+    lst1_->scrollTo(items_->index(static_cast<int>(index)));
+}
+
 void stats_view::clear_items()
 {
     items_->items_cleared();

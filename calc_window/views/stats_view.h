@@ -65,6 +65,8 @@ public:
     // newest item after an append.
     void show_appended_items();
     void remove_item(std::size_t index);
+    // The item that came back at index (undo of a Delete).
+    void insert_item(std::size_t index);
     void clear_items();
     void show_memory_mark(std::string_view mark);
 

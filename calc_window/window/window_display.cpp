@@ -81,6 +81,13 @@ void Tfm_calc_main::remove_item(std::size_t index)
     if (keeper_) keeper_->item_removed(index);
 }
 
+void Tfm_calc_main::insert_item(std::size_t index, const std::string& text)
+{
+    // The list view reads the text from the keypad itself.
+    stats_->insert_item(index);
+    if (keeper_) keeper_->item_inserted(index, text);
+}
+
 void Tfm_calc_main::clear_items()
 {
     stats_->clear_items();

@@ -7,6 +7,8 @@
 #include "Unit_calc_main.h"
 
 #include "keys/keyboard.h"
+#include "qt_text.h"
+#include "window/window_accessibility.h"
 #include "views/display_view.h"
 #include "views/history_view.h"
 #include "views/notepad_view.h"
@@ -90,5 +92,31 @@ void Tfm_calc_main::run_window_command(window_command command)
         if (const std::optional<std::size_t> item = stats_->selected_item()) calculator_->remove_list_item(*item);
         end_of_key();
         return;
+    case window_command::undo: step_through_undo(&calculator::undo); return;
+    case window_command::redo: step_through_undo(&calculator::redo); return;
     }
+}
+
+// Undo and redo act as a key does: the notice of the key before goes, and the entry of
+// the panel in front is spoken as a result is, also when it equals the one it replaces
+// (the restored entry line then sends nothing by itself).
+void Tfm_calc_main::step_through_undo(void (calculator::*undo_or_redo)())
+{
+    notice_->dismiss();
+    const QString entry_before = front_entry_text();
+    ((*calculator_).*undo_or_redo)();
+    // What the step put back is kept as a key's change is: at once.
+    end_of_key();
+    const QString entry_after = front_entry_text();
+    if (entry_after == entry_before) announce_text_again(front_entry(), entry_after);
+}
+
+QWidget& Tfm_calc_main::front_entry() const
+{
+    return calc_mode() ? display_->entry_line() : stats_->entry();
+}
+
+QString Tfm_calc_main::front_entry_text() const
+{
+    return calc_mode() ? to_qstring(calculator_->keypad().input_text()) : to_qstring(calculator_->statistics().entry());
 }

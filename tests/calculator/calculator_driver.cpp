@@ -105,6 +105,11 @@ bool calculator_driver::press(std::string_view words_to_press)
         const std::string_view word = words_to_press.substr(0, blank);
         words_to_press = blank == std::string_view::npos ? std::string_view{} : words_to_press.substr(blank + 1);
         if (word.empty()) continue;
+        // Undo and redo are no keys of either panel but the window's commands.
+        if (word == "undo" || word == "redo") {
+            word == "undo" ? calc.undo() : calc.redo();
+            continue;
+        }
         const std::vector<std::string_view> controls = controls_of_word(word);
         if (controls.empty()) return false;
         for (const std::string_view control : controls) {

@@ -14,6 +14,7 @@
 //               by their captions without Inv: ln sin cos tan sinh cosh tanh int dms pi
 //   modes       inv, and the angle units deg rad grad
 //   memory      mc mr ms m+ m-
+// "undo" and "redo" are the window's commands of those names.
 // "deg" is the angle switch: the Inv function of that name is "inv dms". The statistics
 // panel has no short words; its keys go by their objectNames.
 
@@ -57,6 +58,10 @@ public:
         title = text;
     }
     void remove_item(std::size_t index) override { items.erase(items.begin() + static_cast<std::ptrdiff_t>(index)); }
+    void insert_item(std::size_t index, const std::string& text) override
+    {
+        items.insert(items.begin() + static_cast<std::ptrdiff_t>(index), text);
+    }
     void show_angle_unit(std::int32_t unit) override { angle_unit = unit; }
     void append_history_row(const history_row& row) override { history.push_back(history_line(row)); }
     void remove_oldest_history_row() override { history.erase(history.begin()); }
@@ -97,7 +102,11 @@ struct short_word {
 
 class calculator_driver {
 public:
-    calculator_driver() : calc(engine, display) {}
+    // undo_steps: how many steps the calculator's undo keeps.
+    explicit calculator_driver(std::size_t undo_steps = undo_history::default_capacity)
+        : calc(engine, display, undo_steps)
+    {
+    }
 
     // Presses the blank-separated keys in turn; false (and nothing more pressed) at the
     // first word that is no key.

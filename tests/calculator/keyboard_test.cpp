@@ -71,6 +71,8 @@ const keyboard_case keyboard_cases[] = {
     {"the_notepad_keeps_paste", stroke("Ctrl+V", 'v', key_focus::notepad, true), calc, left_alone},
     {"the_notepad_keeps_return", stroke("Return", '\r', key_focus::notepad), calc, left_alone},
     {"the_notepad_keeps_the_menu_key", stroke("Menu", '\0', key_focus::notepad), calc, left_alone},
+    {"the_notepad_keeps_its_undo", stroke("Ctrl+Z", 'z', key_focus::notepad, true), calc, left_alone},
+    {"the_notepad_keeps_its_redo", stroke("Ctrl+Y", 'y', key_focus::notepad, true), calc, left_alone},
     // The menu, copy and paste.
     {"menu_key_opens_the_menu", stroke("Menu"), calc, command(window_command::open_menu)},
     {"shift_f10_opens_the_menu", stroke("Shift+F10"), stats, command(window_command::open_menu)},
@@ -81,6 +83,13 @@ const keyboard_case keyboard_cases[] = {
     {"copy_on_the_history_copies_its_rows", stroke("Ctrl+C", 'c', key_focus::history_grid, true), calc,
      command(window_command::copy_history_rows)},
     {"ctrl_v_pastes", stroke("Ctrl+V", 'v', key_focus::elsewhere, true), calc, command(window_command::paste)},
+    // Undo and redo on either panel, from the history grid and the data list too.
+    {"ctrl_z_undoes", stroke("Ctrl+Z", 'z', key_focus::elsewhere, true), calc, command(window_command::undo)},
+    {"ctrl_z_undoes_from_the_data_list", stroke("Ctrl+Z", 'z', key_focus::data_list, true), stats,
+     command(window_command::undo)},
+    {"ctrl_y_redoes", stroke("Ctrl+Y", 'y', key_focus::elsewhere, true), stats, command(window_command::redo)},
+    {"ctrl_shift_z_redoes", stroke("Ctrl+Shift+Z", 'Z', key_focus::history_grid, true), calc,
+     command(window_command::redo)},
     {"shift_insert_pastes", stroke("Shift+Ins"), stats, command(window_command::paste)},
     // Return recalls on the history grid and is "=" elsewhere.
     {"return_on_the_history_recalls_its_row", stroke("Return", '\r', key_focus::history_grid), calc,

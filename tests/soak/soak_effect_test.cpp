@@ -29,6 +29,9 @@ struct effect_case {
 
 const event_context clipboard_4_5{.clipboard = "4,5"};
 const event_context tape_of_two_rows{.tape_lines = "1+1 = 2\n2*3 = 6\n"};
+const event_context steps_both_ways{.can_undo = true, .can_redo = true};
+const event_effect undid{.may_start_over = true, .undo_or_redo = true, .undid = true};
+const event_effect redid{.may_start_over = true, .undo_or_redo = true, .redid = true};
 
 const effect_case effect_cases[] = {
     {"memory_store_changes_memory", click("bt_ms"), true, false, {false, true, false, false}},
@@ -97,6 +100,19 @@ const effect_case effect_cases[] = {
     {"return_on_the_history_recalls", type('\r'), true, false, {.may_start_over = true}, true},
     {"return_on_the_history_adds_nothing", type('\r'), false, false, {}, true},
     {"space_on_the_history_still_adds", type(' '), false, false, {.add = true}, true},
+    // Undo and redo by their keys and by the menu, on either panel; in the notepad the
+    // keys are the notepad's own.
+    {"ctrl_z_undoes", press("Ctrl+Z"), true, false, undid, false, false, steps_both_ways},
+    {"ctrl_y_redoes", press("Ctrl+Y"), false, false, redid, false, false, steps_both_ways},
+    {"ctrl_shift_z_redoes", press("Ctrl+Shift+Z"), true, false, redid, false, false, steps_both_ways},
+    {"menu_undo_undoes", menu("mn_undo", menu_opener::right_click), true, false, undid, false, false, steps_both_ways},
+    {"menu_redo_by_shift_f10", menu("mn_redo", menu_opener::shift_f10), false, false, redid, false, false,
+     steps_both_ways},
+    {"ctrl_z_with_nothing_to_undo", press("Ctrl+Z"), true, false, {.may_start_over = true, .undo_or_redo = true}},
+    {"ctrl_z_in_the_notepad_is_its_own", press("Ctrl+Z"), true, true, {.typed_into_notepad = true}, false, false,
+     steps_both_ways},
+    {"menu_undo_by_key_in_the_notepad_stays_there", menu("mn_undo"), true, true, {.typed_into_notepad = true}, false,
+     false, steps_both_ways},
 };
 
 void PrintTo(const effect_case& row, std::ostream* out)
@@ -127,6 +143,9 @@ TEST_P(effect_table, tells_what_the_event_may_change)
     EXPECT_EQ(got.pasted_numbers, row.expected.pasted_numbers) << describe(row.event);
     EXPECT_EQ(got.removes_selected_item, row.expected.removes_selected_item) << describe(row.event);
     EXPECT_EQ(got.operator_key, row.expected.operator_key) << describe(row.event);
+    EXPECT_EQ(got.undo_or_redo, row.expected.undo_or_redo) << describe(row.event);
+    EXPECT_EQ(got.undid, row.expected.undid) << describe(row.event);
+    EXPECT_EQ(got.redid, row.expected.redid) << describe(row.event);
 }
 
 // Which events are one key or paste of the calculator panel, whose refusal must change

@@ -52,6 +52,18 @@ event_effect paste_effect(std::string_view text, const window_snapshot& before)
     return effect;
 }
 
+// Undo or redo as it reaches the calculator, with or without a step to take.
+event_effect undo_effect(bool undo, const event_context& context)
+{
+    event_effect effect;
+    effect.undo_or_redo = true;
+    effect.undid = undo && context.can_undo;
+    effect.redid = !undo && context.can_redo;
+    // The step taken back may have started over on a failure, or led into one.
+    effect.may_start_over = true;
+    return effect;
+}
+
 }  // namespace
 
 bool reads_clipboard(const soak_event& event)
@@ -94,6 +106,8 @@ event_effect effect_of(const soak_event& event, const window_snapshot& before, c
             return effect;
         }
         if (event.control == paste_chord || event.control == paste_chord_2) return paste_effect(context.clipboard, before);
+        if (event.control == undo_chord) return undo_effect(true, context);
+        if (event.control == redo_chord || event.control == redo_chord_2) return undo_effect(false, context);
         if (event.control == delete_chord && !before.calculator_in_front) {
             effect.removes_selected_item = before.list_item_selected;
             return effect;
@@ -121,6 +135,7 @@ event_effect effect_of(const soak_event& event, const window_snapshot& before, c
             return effect;
         }
         if (event.control == paste_item) return paste_effect(context.clipboard, before);
+        if (event.control == undo_item || event.control == redo_item) return undo_effect(event.control == undo_item, context);
         return effect;
     case event_kind::history_row:
         // A click on a row recalls its result on the calculator panel, as MR does.

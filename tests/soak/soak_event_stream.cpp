@@ -11,6 +11,7 @@
 #include <array>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace soak {
 
@@ -87,10 +88,17 @@ enum class event_choice : std::uint8_t {
     menu_item,
     history_click,
     restart_program,
+    undo_or_redo,
 };
 // A restart is rare, as between two working sessions, but often enough that a soak
 // restarts with every kind of state behind it.
-constexpr std::array<unsigned, 9> event_mix{639, 200, 25, 25, 55, 30, 15, 10, 1};
+constexpr std::array<unsigned, 10> event_mix{609, 200, 25, 25, 55, 30, 15, 10, 1, 30};
+
+// Undo and redo, each by its keys or its menu item; as many redos as undos, so that a
+// redo often follows an undo and the two are checked against each other.
+constexpr std::array<std::string_view, 5> undo_redo_names{undo_chord, undo_item, redo_chord, redo_chord_2, redo_item};
+constexpr std::array<unsigned, undo_redo_names.size()> undo_redo_mix{2, 1, 1, 1, 1};
+constexpr std::size_t first_redo = 2;
 
 constexpr std::array<std::string_view, 8> menu_names{"mn_his",  "mn_copoy", "mn_clear", "mn_keep_his",
                                                      "mn_note", "mn_paste", "mn_tape",  "mn_save"};
@@ -172,8 +180,13 @@ event_stream::weighted_keys event_stream::weigh(bool calculator_in_front)
     return result;
 }
 
+// A redo follows an undo at once a third of the time, as a user steps back to look and
+// forward again: the check that it shows everything as before the undo needs the pair.
 soak_event event_stream::next(bool calculator_in_front)
 {
+    if (std::exchange(undo_last_, false) && random_.below(3) == 0) {
+        return undo_or_redo(first_redo + random_.below(undo_redo_names.size() - first_redo));
+    }
     switch (static_cast<event_choice>(random_.weighted(event_mix))) {
     case event_choice::click_key: {
         const weighted_keys& keys = calculator_in_front ? calculator_keys_ : statistics_keys_;
@@ -190,8 +203,17 @@ soak_event event_stream::next(bool calculator_in_front)
     }
     case event_choice::history_click: return history_row(static_cast<std::uint32_t>(random_.below(1U << 16U)));
     case event_choice::restart_program: return restart();
+    case event_choice::undo_or_redo: return undo_or_redo(random_.weighted(undo_redo_mix));
     }
     return leave_notepad();
+}
+
+soak_event event_stream::undo_or_redo(std::size_t which)
+{
+    const std::string_view name = undo_redo_names.at(which);
+    undo_last_ = which < first_redo;
+    if (name == undo_item || name == redo_item) return menu(name, static_cast<menu_opener>(random_.below(3)));
+    return press(name);
 }
 
 }  // namespace soak

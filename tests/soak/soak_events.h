@@ -13,7 +13,8 @@
 // (digits most, panel switches least) the way a user's keystrokes mix.
 //
 // Ctrl+Q is never offered: it closes the window, and with it the session. Ctrl+S is,
-// the session's file chooser answers it with "cancel".
+// the session's file chooser answers it with "cancel". Undo and redo come as keys with
+// modifiers and as menu items, as often as each other.
 
 #include "keys/keypad_key.h"
 
@@ -132,6 +133,12 @@ inline constexpr std::string_view paste_chord_2 = "Shift+Ins";
 inline constexpr std::string_view save_chord = "Ctrl+S";
 // On the statistics panel: removes the data list's selected item.
 inline constexpr std::string_view delete_chord = "Del";
+// Undo and redo, by their keys and by the pop-up menu's items.
+inline constexpr std::string_view undo_chord = "Ctrl+Z";
+inline constexpr std::string_view redo_chord = "Ctrl+Y";
+inline constexpr std::string_view redo_chord_2 = "Ctrl+Shift+Z";
+inline constexpr std::string_view undo_item = "mn_undo";
+inline constexpr std::string_view redo_item = "mn_redo";
 
 // Every key with modifiers the stream presses: the shortcuts of both panels' keys and
 // switches, and the window's own keys. Each once; Ctrl+Q and the menu's keys are not
@@ -168,6 +175,8 @@ private:
         std::vector<unsigned> weights;
     };
     [[nodiscard]] static weighted_keys weigh(bool calculator_in_front);
+    // The undo or redo event of that index among the ways to give it.
+    [[nodiscard]] soak_event undo_or_redo(std::size_t which);
 
     soak_random random_;
     std::vector<std::string_view> chords_;
@@ -175,6 +184,7 @@ private:
     std::vector<unsigned> typed_weights_;
     weighted_keys calculator_keys_;
     weighted_keys statistics_keys_;
+    bool undo_last_ = false;  // the last event was an undo
 };
 
 }  // namespace soak

@@ -151,7 +151,8 @@ std::optional<violation> check_statistics(const window_snapshot& before, const w
         return violation{invariant::statistics_entry_shows_the_entry,
                          "edt1 " + quoted(after.stats_entry_box) + ", entry " + quoted(after.stats_entry)};
     }
-    int expected_rows = before.list_rows;
+    // Undo and redo take back or do again whatever the step did to the list.
+    int expected_rows = effect.undo_or_redo ? after.list_rows : before.list_rows;
     if (effect.add) expected_rows = before.list_rows + 1;
     if (effect.clear_list) expected_rows = 0;
     if (effect.removes_selected_item) expected_rows = before.list_rows - 1;
@@ -213,7 +214,7 @@ std::optional<violation> check_memory(const window_snapshot& before, const windo
                          before.calculator_mark != after.calculator_mark ||
                          before.statistics_mark != after.statistics_mark;
     // A restart's register is checked bit for bit with the rest of what it brings back.
-    if (changed && !effect.memory_key && !effect.restart) {
+    if (changed && !effect.memory_key && !effect.restart && !effect.undo_or_redo) {
         return violation{invariant::memory_changes_only_by_memory_keys,
                          "register " + register_text(before) + " -> " + register_text(after)};
     }
@@ -364,10 +365,71 @@ std::optional<violation> check_restart(const window_snapshot& after)
     return std::nullopt;
 }
 
+shown_parts shown_parts_of(const window_snapshot& s)
+{
+    shown_parts parts;
+    parts.calculator_in_front = s.calculator_in_front;
+    parts.entry_line = s.entry_line;
+    parts.expression_line = s.expression_line;
+    parts.fe_mode = s.fe_mode;
+    parts.inv_mode = s.inv_mode;
+    parts.angle_unit = s.angle_unit;
+    parts.memory_bits = kept_number_text(s.memory_value);
+    parts.memory_marked = s.memory_marked;
+    parts.calculator_mark = s.calculator_mark;
+    parts.statistics_mark = s.statistics_mark;
+    parts.stats_entry_box = s.stats_entry_box;
+    parts.count_label = s.count_label;
+    parts.list_rows = s.list_rows;
+    parts.last_list_item = s.last_list_item;
+    parts.history_rows = s.history_rows;
+    parts.last_history_row = s.last_history_row;
+    return parts;
+}
+
+namespace {
+
+// The parts that differ, by name.
+std::string differing_parts(const shown_parts& a, const shown_parts& b)
+{
+    std::string out;
+    const auto compare = [&out](bool same, std::string_view name, const std::string& was, const std::string& is) {
+        if (!same) out += std::string(name) + " " + quoted(was) + " -> " + quoted(is) + "; ";
+    };
+    const auto text = [](auto value) { return std::to_string(value); };
+    compare(a.calculator_in_front == b.calculator_in_front, "calculator in front", text(a.calculator_in_front),
+            text(b.calculator_in_front));
+    compare(a.entry_line == b.entry_line, "lb_input", a.entry_line, b.entry_line);
+    compare(a.expression_line == b.expression_line, "lb_title", a.expression_line, b.expression_line);
+    compare(a.fe_mode == b.fe_mode, "F-E", text(a.fe_mode), text(b.fe_mode));
+    compare(a.inv_mode == b.inv_mode, "Inv", text(a.inv_mode), text(b.inv_mode));
+    compare(a.angle_unit == b.angle_unit, "angle unit", text(a.angle_unit), text(b.angle_unit));
+    compare(a.memory_bits == b.memory_bits && a.memory_marked == b.memory_marked, "memory",
+            a.memory_bits + text(a.memory_marked), b.memory_bits + text(b.memory_marked));
+    compare(a.calculator_mark == b.calculator_mark, "lb_mem", a.calculator_mark, b.calculator_mark);
+    compare(a.statistics_mark == b.statistics_mark, "lb_m_sta", a.statistics_mark, b.statistics_mark);
+    compare(a.stats_entry_box == b.stats_entry_box, "edt1", a.stats_entry_box, b.stats_entry_box);
+    compare(a.count_label == b.count_label, "lb_sta", a.count_label, b.count_label);
+    compare(a.list_rows == b.list_rows && a.last_list_item == b.last_list_item, "lst1",
+            text(a.list_rows) + " rows, last " + a.last_list_item, text(b.list_rows) + " rows, last " + b.last_list_item);
+    compare(a.history_rows == b.history_rows && a.last_history_row == b.last_history_row, "sg_his",
+            text(a.history_rows) + " rows, last " + a.last_history_row,
+            text(b.history_rows) + " rows, last " + b.last_history_row);
+    return out;
+}
+
+}  // namespace
+
 std::optional<violation> check_event(const window_snapshot& before, const window_snapshot& after,
                                      const event_effect& effect, std::span<const shown_box> boxes)
 {
     if (auto found = check_restart(after)) return found;
+    if (effect.redid && before.before_undo) {
+        const shown_parts now = shown_parts_of(after);
+        if (now != *before.before_undo) {
+            return violation{invariant::undo_then_redo_shows_what_was_shown, differing_parts(*before.before_undo, now)};
+        }
+    }
     if (after.notice_shown && !after.keys_under_notice.empty()) {
         return violation{invariant::notice_covers_no_key, "it covers " + after.keys_under_notice};
     }

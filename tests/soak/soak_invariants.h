@@ -47,6 +47,30 @@ struct restart_record {
     kept_view started;
 };
 
+// Every part of the window a user sees change, for the check that an undo followed by
+// a redo leaves it as it was: the lines, the modes, the memory and its marks, the
+// statistics entry and count, the list and the history by their length and last line.
+struct shown_parts {
+    bool calculator_in_front = true;
+    std::string entry_line;
+    std::string expression_line;
+    bool fe_mode = false;
+    bool inv_mode = false;
+    std::int32_t angle_unit = cad_cal::angle_degrees;
+    std::string memory_bits;  // the register's value, bit for bit
+    bool memory_marked = false;
+    std::string calculator_mark;
+    std::string statistics_mark;
+    std::string stats_entry_box;
+    std::string count_label;
+    int list_rows = 0;
+    std::string last_list_item;
+    int history_rows = 0;
+    std::string last_history_row;
+
+    friend bool operator==(const shown_parts&, const shown_parts&) = default;
+};
+
 // What the soak reads from the window (through its read-only state and its controls)
 // around each event.
 struct window_snapshot {
@@ -90,7 +114,16 @@ struct window_snapshot {
     bool notice_shown = false;       // lb_notice
     std::string notice_text;
     std::string keys_under_notice;   // the visible keys it covers, by name
+
+    bool inv_mode = false;
+    std::string last_list_item;  // lst1's last row
+    int history_rows = 0;        // sg_his
+    std::string last_history_row;
+    // After an event that undid a step: what was shown before it, for a redo next.
+    std::optional<shown_parts> before_undo;
 };
+
+[[nodiscard]] shown_parts shown_parts_of(const window_snapshot& snapshot);
 
 // A message box as the user saw it.
 struct shown_box {
@@ -105,6 +138,9 @@ struct event_context {
     // The history grid's selected rows, else all of them, each "expression = result"
     // and a line break: what the tape item must append to the notepad.
     std::string tape_lines{};
+    // Whether the calculator had a step to undo and one to redo before the event.
+    bool can_undo = false;
+    bool can_redo = false;
 };
 
 // What an event is allowed to do, judged from the event and the state before it.
@@ -117,6 +153,12 @@ struct event_effect {
     // a digit, the point, a parenthesis, a function key (pi among them), an editing
     // key (CE among them), C or MR.
     bool may_start_over = false;
+    // Undo or redo reached the calculator (not the notepad's own undo): anything may
+    // change, as the step taken back or done again changed it. undid and redid: there
+    // was a step to undo or redo.
+    bool undo_or_redo = false;
+    bool undid = false;
+    bool redid = false;
     // The tape item: the notepad gains exactly tape_lines at its end (on a new line),
     // and nothing else changes in it.
     bool tape = false;
@@ -173,6 +215,8 @@ inline constexpr std::string_view refused_key_changes_nothing =
     "a key or paste that is refused (with a notice, or with the box for an entry that is no number) leaves both "
     "lines and the calculator's state as they were";
 inline constexpr std::string_view nonzero_value_never_shows_as_zero = "the entry line never shows 0 for a nonzero value";
+inline constexpr std::string_view undo_then_redo_shows_what_was_shown =
+    "an undo followed by a redo leaves every shown part as it was";
 inline constexpr std::string_view restart_brings_back_what_is_kept =
     "a restart brings back the memory's bits, the history, the list, the notepad, the modes and the shown "
     "parts, and starts the expression fresh on the calculator panel";

@@ -38,6 +38,14 @@ const event_effect restart_effect{.may_start_over = true, .restart = true};
 const event_effect calculator_key{.calculator_key = true};
 const event_effect fe_key{.calculator_key = true, .fe_key = true};
 const event_effect calculator_paste{.calculator_paste = true};
+const event_effect undo{.may_start_over = true, .undo_or_redo = true, .undid = true};
+const event_effect redo{.may_start_over = true, .undo_or_redo = true, .redid = true};
+
+// Before a redo: the parts the undo just before it started from, as calm() shows them.
+void undone_from_calm(window_snapshot& before)
+{
+    before.before_undo = shown_parts_of(calm());
+}
 
 // A key or paste that a notice says was refused.
 std::function<void(window_snapshot&)> refused(std::function<void(window_snapshot&)> change = {})
@@ -253,6 +261,24 @@ const invariant_case invariant_cases[] = {
      restart_effect, {}, invariant::restart_brings_back_what_is_kept},
     {"restart_shows_the_notepad_it_hid", restarted([](kept_view& v) { v.notepad_shown = false; }), restart_effect,
      {}, invariant::restart_brings_back_what_is_kept},
+    // Undo and redo change what the step changed, the list and the memory among it; a
+    // redo right after an undo shows everything as before the undo.
+    {"undo_takes_back_an_item_and_the_memory",
+     [](window_snapshot& s) { s.list_rows = 2, s.stats_items = 2, s.count_label = "计数=2", s.memory_value = 7; }, undo,
+     {}, {}},
+    {"undo_still_shows_the_count", [](window_snapshot& s) { s.list_rows = 2, s.stats_items = 2; }, undo, {},
+     invariant::count_label_shows_the_count},
+    {"redo_after_undo_shows_what_was_shown", [](window_snapshot&) {}, redo, {}, {}, undone_from_calm},
+    {"redo_after_undo_leaves_the_expression", [](window_snapshot& s) { s.expression_line = " 1 +"; }, redo, {},
+     invariant::undo_then_redo_shows_what_was_shown, undone_from_calm},
+    {"redo_after_undo_with_another_last_item", [](window_snapshot& s) { s.last_list_item = "2"; }, redo, {},
+     invariant::undo_then_redo_shows_what_was_shown, undone_from_calm},
+    {"redo_after_undo_with_inv_on", [](window_snapshot& s) { s.inv_mode = true; }, redo, {},
+     invariant::undo_then_redo_shows_what_was_shown, undone_from_calm},
+    {"redo_after_undo_with_a_history_row_more", [](window_snapshot& s) { ++s.history_rows; }, redo, {},
+     invariant::undo_then_redo_shows_what_was_shown, undone_from_calm},
+    // A redo after any other event may show anything the step did.
+    {"redo_after_another_event", [](window_snapshot& s) { s.expression_line = " 1 +"; }, redo, {}, {}},
     {"restart_keeps_the_expression",
      [](window_snapshot& s) {
          restarted([](kept_view&) {})(s);

@@ -30,6 +30,7 @@ void count(soak_tally& tally, const soak_event& event, const event_effect& effec
     }
     if (effect.removes_selected_item && after.list_rows < before.list_rows) ++tally.items_deleted;
     if (effect.tape && !after.notepad_edits.empty()) ++tally.tapes_written;
+    if (effect.redid && before.before_undo) ++tally.undos_then_redos;
     if (event.kind == event_kind::paste && effect.typed_into_notepad && !after.notepad_edits.empty()) {
         ++tally.pastes_into_the_notepad;
     }
@@ -52,6 +53,8 @@ std::optional<violation> step(soak_window& window, window_snapshot& state, const
     window_snapshot after = window.snapshot(static_cast<std::size_t>(state.list_rows));
     after.notepad_edits = window.take_notepad_edits();
     after.restart = window.take_restart();
+    // A redo right after this undo must show everything as it was before it.
+    if (effect.undid) after.before_undo = shown_parts_of(state);
     const std::vector<shown_box> boxes = window.take_boxes();
     std::optional<violation> found = check(state, after, effect, boxes);
     if (!found && window.store_check_due()) {
@@ -114,7 +117,8 @@ std::string describe(const soak_report& report)
             << " memory changes by shortcut, " << t.calculator_pastes_taken << " calculator pastes taken, "
             << t.items_pasted << " items pasted, " << t.items_deleted << " deleted, " << t.tapes_written
             << " tapes written, " << t.pastes_into_the_notepad << " pastes into the notepad, "
-            << t.restarts_with_something_kept << " restarts with something kept)";
+            << t.restarts_with_something_kept << " restarts with something kept, " << t.undos_then_redos
+            << " undos followed by a redo)";
         return out.str();
     }
     const soak_failure& failure = *report.failure;

@@ -125,6 +125,7 @@ struct soak_tally {
     std::uint64_t tapes_written = 0;            // the notepad gained history lines
     std::uint64_t pastes_into_the_notepad = 0;
     std::uint64_t restarts_with_something_kept = 0;  // memory, history, list or notepad
+    std::uint64_t undos_then_redos = 0;  // checked against what the undo started from
 
     friend bool operator==(const soak_tally&, const soak_tally&) = default;
 };

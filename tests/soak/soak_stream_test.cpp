@@ -85,8 +85,8 @@ TEST(soak_stream, clicks_reach_every_key_of_the_panel_in_front_and_no_other)
     EXPECT_EQ(seen.size(), 9U) << "every kind of event occurs";
 }
 
-// Every character the tables' keyboards list, every shortcut and the window's own keys,
-// every item of the menu opened every way.
+// Every character the tables' keyboards list, every shortcut and the window's own keys
+// (undo and redo among them), every item of the menu opened every way.
 TEST(soak_stream, presses_types_and_menus_reach_every_key_and_item)
 {
     const std::vector<soak_event> events = draw(12, 80000);
@@ -99,7 +99,9 @@ TEST(soak_stream, presses_types_and_menus_reach_every_key_and_item)
         if (event.kind == event_kind::menu) menus.insert({event.control, event.opener});
     }
     std::string keyboards;
-    std::set<std::string_view> shortcuts{copy_chord, copy_chord_2, paste_chord, paste_chord_2, save_chord, delete_chord};
+    std::set<std::string_view> shortcuts{copy_chord,   copy_chord_2, paste_chord, paste_chord_2,
+                                        save_chord,   delete_chord, undo_chord,  redo_chord,
+                                        redo_chord_2};
     for (const key_row& key : calculator_keys()) keyboards += key.keyboard, shortcuts.insert(key.shortcut);
     for (const key_row& key : statistics_keys()) keyboards += key.keyboard, shortcuts.insert(key.shortcut);
     shortcuts.erase("");
@@ -109,7 +111,9 @@ TEST(soak_stream, presses_types_and_menus_reach_every_key_and_item)
     }
     EXPECT_EQ(pressed, shortcuts);
     EXPECT_FALSE(pressed.contains("Ctrl+Q")) << "Ctrl+Q would close the session's window";
-    for (const std::string_view item : menu_items()) {
+    std::vector<std::string_view> items(menu_items().begin(), menu_items().end());
+    items.insert(items.end(), {undo_item, redo_item});
+    for (const std::string_view item : items) {
         for (const menu_opener opener : {menu_opener::menu_key, menu_opener::shift_f10, menu_opener::right_click}) {
             EXPECT_TRUE(menus.contains({item, opener})) << "never chosen: " << describe(menu(item, opener));
         }

@@ -236,6 +236,14 @@ window_snapshot soak_window::snapshot(std::size_t list_tail_from) const
         s.list_tail.push_back(rows.index(row, 0).data().toString().toStdString());
     }
     s.count_label = text_of(w, "lb_sta");
+    if (s.list_rows > 0) s.last_list_item = rows.index(s.list_rows - 1, 0).data().toString().toStdString();
+    s.inv_mode = keypad.inv_mode();
+    s.history_rows = history_->rowCount();
+    if (s.history_rows > 0) {
+        if (const QTableWidgetItem* item = history_->item(s.history_rows - 1, 0); item != nullptr) {
+            s.last_history_row = item->text().toStdString();
+        }
+    }
 
     s.memory_value = window_->memory().value();
     s.memory_marked = window_->memory().marked();
@@ -271,6 +279,8 @@ std::vector<notepad_edit> soak_window::take_notepad_edits()
 event_context soak_window::context_for(const soak_event& event) const
 {
     event_context context;
+    context.can_undo = window_->can_undo();
+    context.can_redo = window_->can_redo();
     if (reads_clipboard(event)) context.clipboard = QGuiApplication::clipboard()->text().toStdString();
     if (writes_tape(event)) {
         // The grid shows each history row as the tape writes it; the selected rows, or

@@ -134,6 +134,13 @@ void soak_window::choose_menu_item(std::string_view item, menu_opener opener)
     if (!menu_->isVisible()) return;  // the key went to the notepad
     auto* action = menu_->findChild<QAction*>(to_qstring(item));
     if (action == nullptr) throw std::runtime_error("the pop-up menu has no item " + std::string(item));
+    // A grey item (nothing to undo) takes no click: the user closes the menu instead.
+    if (!action->isEnabled()) {
+        key_click(menu_, QKeyCombination(Qt::Key_Escape));
+        QCoreApplication::processEvents();
+        if (menu_->isVisible()) throw std::runtime_error("Esc left the pop-up menu open");
+        return;
+    }
     QTest::mouseClick(menu_->windowHandle(), Qt::LeftButton, Qt::NoModifier, menu_->actionGeometry(action).center());
     QCoreApplication::processEvents();
     // A menu left open would take every later click and key: the session would be lost.

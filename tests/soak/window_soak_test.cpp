@@ -40,8 +40,8 @@ TEST(random_key_soak, every_invariant_holds_for_the_seeded_stream)
               << " s\n";
     EXPECT_FALSE(report.failure) << describe(report);
     EXPECT_EQ(report.events_run, events);
-    // The fixed run must have reached what the shortcuts, pastes, Delete and the tape
-    // do, not merely survived them. Other seeds and shorter runs may miss the rarest
+    // The fixed run must have reached what the shortcuts, pastes, Delete, the tape and
+    // a redo right after an undo do, not merely survived them. Other seeds and shorter runs may miss the rarest
     // (a paste while the notepad has the focus); their tally is printed above.
     if (seed == default_seed && events >= default_events && !report.failure) {
         const soak_tally& t = report.tally;
@@ -52,6 +52,7 @@ TEST(random_key_soak, every_invariant_holds_for_the_seeded_stream)
         EXPECT_GT(t.tapes_written, 0U);
         EXPECT_GT(t.pastes_into_the_notepad, 0U);
         EXPECT_GT(t.restarts_with_something_kept, 0U);
+        EXPECT_GT(t.undos_then_redos, 0U);
     }
 }
 
@@ -66,7 +67,7 @@ std::optional<violation> at_most_one_closed_group(const window_snapshot& before,
 }
 
 // A seed whose stream closes its second group by keys, not by one pasted text.
-constexpr std::uint64_t stand_in_seed = 9;
+constexpr std::uint64_t stand_in_seed = 11;
 
 TEST(random_key_soak, a_failure_is_reported_with_a_shortest_sequence_that_needs_every_event)
 {

@@ -209,6 +209,10 @@ public:
         ++appends;
     }
     void remove_item(std::size_t index) override { items.erase(items.begin() + static_cast<std::ptrdiff_t>(index)); }
+    void insert_item(std::size_t index, const std::string& text) override
+    {
+        items.insert(items.begin() + static_cast<std::ptrdiff_t>(index), text);
+    }
     void clear_items() override { items.clear(); }
 
     std::string entry = "0";

@@ -182,8 +182,10 @@ TEST_F(calculator_window, the_popup_menu_has_its_items_in_order)
         std::string_view name;
         std::string_view caption;
     };
-    // hide_history has turned the first caption into "show".
+    // hide_history has turned the history item's caption into "show".
     const item_look expected[] = {
+        {"mn_undo", "撤销"},
+        {"mn_redo", "重做"},
         {"mn_his", "显示历史记录"},
         {"mn_copoy", "复制结果"},
         {"mn_clear", "清除历史记录"},

@@ -5,12 +5,27 @@
 #include <algorithm>
 #include <vector>
 
-bool history::add(history_row row)
+std::optional<history_row> history::add(history_row row)
 {
-    const bool full = rows_.size() >= capacity;
-    if (full) rows_.pop_front();
+    std::optional<history_row> dropped;
+    if (rows_.size() >= capacity) {
+        dropped = std::move(rows_.front());
+        rows_.pop_front();
+    }
     rows_.push_back(std::move(row));
-    return full;
+    return dropped;
+}
+
+history_row history::take_newest()
+{
+    history_row row = std::move(rows_.back());
+    rows_.pop_back();
+    return row;
+}
+
+void history::put_back_oldest(history_row row)
+{
+    rows_.push_front(std::move(row));
 }
 
 std::string history_line(const history_row& row)

@@ -7,22 +7,35 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 struct history_row {
     std::string expression;  // "12 + 3 *2", or "a op b" for a repeated "="
     std::string result;      // as the entry line showed it
     cad_cal::extended value = 0;  // the result's full value, for recalling it
+
+    friend bool operator==(const history_row&, const history_row&) = default;
 };
 
 class history {
 public:
     static constexpr std::size_t capacity = 1000;
 
-    // Adds a row; true when the oldest row had to go to make room.
-    bool add(history_row row);
+    // Adds a row; the oldest row when it had to go to make room.
+    std::optional<history_row> add(history_row row);
     void clear() noexcept { rows_.clear(); }
+
+    // Undo moves rows out and back instead of copying the history (undo/undo_step.h).
+    // The newest row, out of the history; there must be one.
+    history_row take_newest();
+    // A row that went to make room, back at the front.
+    void put_back_oldest(history_row row);
+    // Every row, out of the history, and all of them back into an empty history.
+    [[nodiscard]] std::deque<history_row> take_all() noexcept { return std::exchange(rows_, {}); }
+    void put_back_all(std::deque<history_row> rows) noexcept { rows_ = std::move(rows); }
 
     [[nodiscard]] const std::deque<history_row>& rows() const noexcept { return rows_; }
     [[nodiscard]] std::size_t size() const noexcept { return rows_.size(); }

@@ -126,6 +126,9 @@ public:
     // moment, shown again on every line and switch.
     void put_back(const calc_keypad& earlier, std::int32_t angle_unit);
 
+    // Every field alike, the engine's angle unit aside: whether a key changed the keypad.
+    friend bool operator==(const calc_keypad&, const calc_keypad&) = default;
+
     // The state, readable for the window and for tests. Keys change it.
     [[nodiscard]] const std::string& input_text() const noexcept { return input_text_; }
     [[nodiscard]] const std::string& expr_text() const noexcept { return expr_text_; }

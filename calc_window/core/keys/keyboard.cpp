@@ -67,6 +67,8 @@ key_decision decide_key(const key_stroke& stroke, panel front)
     if (stroke.focus == key_focus::notepad) return leave();
 
     if (is_one_of(chord, {"Menu", "Shift+F10"})) return run(window_command::open_menu);
+    if (is_one_of(chord, {"Ctrl+Z", "Undo"})) return run(window_command::undo);
+    if (is_one_of(chord, {"Ctrl+Y", "Ctrl+Shift+Z", "Redo"})) return run(window_command::redo);
     if (is_copy(chord)) {
         return run(stroke.focus == key_focus::history_grid ? window_command::copy_history_rows
                                                            : window_command::copy_entry);

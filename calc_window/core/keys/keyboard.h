@@ -6,7 +6,8 @@
 //             -> press a key of the panel in front | a window command | leave it
 //
 // The rules: Ctrl+S and Ctrl+Q work everywhere; the notepad keeps every other key
-// while it has the focus; then the menu keys, copy and paste, Return on the history
+// while it has the focus (its own undo among them); then the menu keys, undo and redo,
+// copy and paste, Return on the history
 // grid, Delete on the statistics panel; then a shortcut of the panel in front's table;
 // last the character the key types, unless Ctrl, Alt or Meta makes it no letter.
 
@@ -48,6 +49,8 @@ enum class window_command : std::uint8_t {
     paste,
     recall_history_row,  // the history grid's selected row becomes the entry
     remove_list_item,    // the data list's selected item goes
+    undo,                // the calculator as it stood before the last step
+    redo,                // the step undone last, done again
 };
 
 struct key_decision {

@@ -29,6 +29,8 @@ public:
     bool add_value(cad_cal::extended x) noexcept;
     bool subtract_value(cad_cal::extended x) noexcept;
 
+    friend bool operator==(const memory_register&, const memory_register&) = default;
+
 private:
     cad_cal::extended value_ = 0;
     bool marked_ = false;

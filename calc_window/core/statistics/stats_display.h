@@ -21,6 +21,9 @@ public:
     // The item at index is gone, every item after it one place up; called once the
     // keypad's list has already lost it.
     virtual void remove_item(std::size_t index) = 0;
+    // The item came back at index; every item from index on moves one place down;
+    // called once the keypad's list holds it (undo of a Delete).
+    virtual void insert_item(std::size_t index, const std::string& text) = 0;
     // Every item is gone (CAD).
     virtual void clear_items() = 0;
 };

@@ -83,13 +83,10 @@ void stats_keypad::c_key()
     show_count(items_.size());
 }
 
-void stats_keypad::cad_key()
+stats_list stats_keypad::cad_key()
 {
-    show_count(0);
     set_entry("0");
-    items_.clear();
-    sums_.clear();
-    display_.clear_items();
+    return take_list();
 }
 
 bool stats_keypad::add_key()
@@ -104,13 +101,16 @@ bool stats_keypad::add_key()
     return true;
 }
 
-void stats_keypad::remove_item(std::size_t index)
+std::optional<std::string> stats_keypad::remove_item(std::size_t index)
 {
-    if (index >= items_.size()) return;
-    sums_.remove(items_[index]);
-    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index >= items_.size()) return std::nullopt;
+    const auto place = items_.begin() + static_cast<std::ptrdiff_t>(index);
+    std::string item = std::move(*place);
+    sums_.remove(item);
+    items_.erase(place);
     display_.remove_item(index);
     show_count(items_.size());
+    return item;
 }
 
 bool stats_keypad::add_text(std::string_view number)

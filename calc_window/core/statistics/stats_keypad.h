@@ -10,12 +10,30 @@
 #include "statistics/statistics.h"
 #include "statistics/stats_display.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class memory_register;
+
+// The panel's entry and entry state, which a key may change beside the list: copied
+// whole for undo (calculator.h), unlike the list.
+struct stats_entry_state {
+    std::string entry;
+    entry_state input_state = entry_state::state_ready;
+    bool new_entry = false;
+
+    friend bool operator==(const stats_entry_state&, const stats_entry_state&) = default;
+};
+
+// The list's items with their sums, moved out whole by CAD and moved back by its undo:
+// a hundred thousand items are neither copied nor added up again.
+struct stats_list {
+    std::vector<std::string> items;
+    exact_sums sums;
+};
 
 // Shown in the entry box when a statistic needs more items than the list holds.
 inline constexpr std::string_view stats_prompt = "输入要计算的数据";
@@ -34,14 +52,16 @@ public:
     void backspace_key();
     void negate_key();
     void c_key();    // clears the entry; the list and its count stay
-    void cad_key();  // empties the list
+    // Empties the list and hands back what it held, for undo to keep.
+    stats_list cad_key();
     // Adds the entry to the list and returns true; returns false and changes nothing
     // for a number beyond the list's bound, which only a statistic's result, perhaps
     // continued by digits, can be.
     bool add_key();
     void statistic_key(statistic kind);
-    // Removes one item of the list (Delete on the selected item); the count follows.
-    void remove_item(std::size_t index);
+    // Removes one item of the list (Delete on the selected item) and hands it back;
+    // the count follows. Nothing for an index beyond the list.
+    std::optional<std::string> remove_item(std::size_t index);
     // Adds a number text to the list as if typed and added; false as for add_key.
     bool add_text(std::string_view number);
     // Adds number texts to the list as if each were typed and added, and shows the
@@ -63,6 +83,30 @@ public:
     bool m_plus_key(memory_register& memory);
     bool m_minus_key(memory_register& memory);
     void mr_key(const memory_register& memory, bool fe_mode);
+
+    // Undo and redo (stats_keypad_undo.cpp). Each reports to the display as the key it
+    // takes back or does again would: the list grows by append_items, shrinks by
+    // remove_item or clear_items, and a deleted item comes back by insert_item.
+    [[nodiscard]] stats_entry_state entry_now() const { return {entry_, input_state_, stat_new_entry_}; }
+    [[nodiscard]] bool entry_stands_as(const stats_entry_state& state) const noexcept
+    {
+        return entry_ == state.entry && input_state_ == state.input_state && stat_new_entry_ == state.new_entry;
+    }
+    // The entry as it stood, shown with the count.
+    void put_back_entry(const stats_entry_state& earlier);
+    // The item Delete took, back at its place.
+    void insert_item(std::size_t index, std::string item);
+    // What CAD took, back into the emptied list.
+    void put_back_list(stats_list list);
+    // The list emptied again, as CAD empties it, and what it held.
+    stats_list take_list();
+    // The last count items out of the list, in order. sums_without, if given, holds the
+    // sums without those items and is swapped in (it then holds the sums with them):
+    // a paste of 10^5 numbers goes back without taking each out of the sums.
+    std::vector<std::string> take_last(std::size_t count, exact_sums* sums_without);
+    // Items back at the list's end; sums_with as for take_last, swapped back.
+    void put_back_last(std::vector<std::string> items, exact_sums* sums_with);
+    [[nodiscard]] const exact_sums& sums() const noexcept { return sums_; }
 
     [[nodiscard]] const std::string& entry() const noexcept { return entry_; }
     [[nodiscard]] const std::vector<std::string>& items() const noexcept { return items_; }
