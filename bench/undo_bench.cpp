@@ -4,8 +4,7 @@
 // that keeps no step), to show what the bookkeeping adds to the commonest key.
 
 #include "calculator.h"
-#include "keys/key_table.h"
-#include "keys/stats_key_table.h"
+#include "keys/panel_keys.h"
 #include "measurement_texts.h"
 
 #include <benchmark/benchmark.h>
@@ -46,18 +45,21 @@ public:
     void show_notice(std::string_view) override {}
 };
 
-const keypad_key& calculator_key(std::string_view name)
+const keypad_key& panel_key(panel which, std::string_view name)
 {
-    const key_row* row = find_key(name);
+    const key_row* row = find_key(which, name);
     if (row == nullptr) std::abort();
     return row->key;
 }
 
+const keypad_key& calculator_key(std::string_view name)
+{
+    return panel_key(panel::calculator, name);
+}
+
 const keypad_key& statistics_key(std::string_view name)
 {
-    const key_row* row = find_stats_key(name);
-    if (row == nullptr) std::abort();
-    return row->key;
+    return panel_key(panel::statistics, name);
 }
 
 // The measurements as one pasted column.

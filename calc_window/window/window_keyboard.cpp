@@ -6,9 +6,9 @@
 
 #include "Unit_calc_main.h"
 
+#include "controls/window_accessibility.h"
 #include "keys/keyboard.h"
 #include "qt_text.h"
-#include "window/window_accessibility.h"
 #include "views/display_view.h"
 #include "views/history_view.h"
 #include "views/notepad_view.h"
