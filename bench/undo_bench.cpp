@@ -4,6 +4,7 @@
 // that keeps no step), to show what the bookkeeping adds to the commonest key.
 
 #include "calculator.h"
+#include "quiet_display.h"
 #include "keys/panel_keys.h"
 #include "measurement_texts.h"
 
@@ -21,28 +22,10 @@ namespace {
 
 constexpr std::size_t list_size = 100'000;
 
-// A window that shows nothing.
-class quiet_display : public calculator_display {
+// A window that shows nothing; an error box would mean the benchmark measures a failure.
+class silent_display : public quiet_display {
 public:
-    void show_input(std::string_view) override {}
-    void show_expr(std::string_view) override {}
-    void show_fe_mode(bool) override {}
-    void show_inv_mode(bool) override {}
-    void copy_to_clipboard(std::string_view) override {}
     void show_error_box(std::string_view, std::string_view) override { std::abort(); }
-    void show_entry(std::string_view) override {}
-    void show_count(std::string_view) override {}
-    void append_items(std::span<const std::string>) override {}
-    void remove_item(std::size_t) override {}
-    void insert_item(std::size_t, const std::string&) override {}
-    void clear_items() override {}
-    void show_memory_mark(std::string_view) override {}
-    void show_panel(panel, std::string_view) override {}
-    void show_angle_unit(std::int32_t) override {}
-    void append_history_row(const history_row&) override {}
-    void remove_oldest_history_row() override {}
-    void clear_history_rows() override {}
-    void show_notice(std::string_view) override {}
 };
 
 const keypad_key& panel_key(panel which, std::string_view name)
@@ -75,7 +58,7 @@ const std::string& pasted_column()
 
 struct statistics_calculator {
     cad_cal::Engine engine;
-    quiet_display display;
+    silent_display display;
     calculator calc{engine, display};
 
     statistics_calculator() { calc.press(calculator_key("bt_tj")); }
@@ -139,7 +122,7 @@ void paste_of_the_whole_list(benchmark::State& state)
 void digit_key(benchmark::State& state)
 {
     cad_cal::Engine engine;
-    quiet_display display;
+    silent_display display;
     calculator calc(engine, display, static_cast<std::size_t>(state.range(0)));
     const keypad_key& digit = calculator_key("bt_7");
     const keypad_key& backspace = calculator_key("bt_backspace");

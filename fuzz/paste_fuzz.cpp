@@ -6,6 +6,7 @@
 
 #include "cad_cal.h"
 #include "calculator.h"
+#include "quiet_display.h"
 #include "paste/paste_plan.h"
 #include "paste/paste_text.h"
 #include "statistics/exact_item.h"
@@ -25,27 +26,10 @@ void check(bool condition)
     if (!condition) std::abort();
 }
 
-// A window that shows nothing.
-class quiet_display : public calculator_display {
+// A window that shows nothing, but checks that an error box or a notice says something.
+class checking_display : public quiet_display {
 public:
-    void show_input(std::string_view) override {}
-    void show_expr(std::string_view) override {}
-    void show_fe_mode(bool) override {}
-    void show_inv_mode(bool) override {}
-    void copy_to_clipboard(std::string_view) override {}
     void show_error_box(std::string_view text, std::string_view) override { check(!text.empty()); }
-    void show_entry(std::string_view) override {}
-    void show_count(std::string_view) override {}
-    void append_items(std::span<const std::string>) override {}
-    void remove_item(std::size_t) override {}
-    void insert_item(std::size_t, const std::string&) override {}
-    void clear_items() override {}
-    void show_memory_mark(std::string_view) override {}
-    void show_panel(panel, std::string_view) override {}
-    void show_angle_unit(std::int32_t) override {}
-    void append_history_row(const history_row&) override {}
-    void remove_oldest_history_row() override {}
-    void clear_history_rows() override {}
     void show_notice(std::string_view text) override { check(!text.empty()); }
 };
 
@@ -97,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_statistics_plan(text);
 
     cad_cal::Engine engine;
-    quiet_display display;
+    checking_display display;
     calculator calc(engine, display);
     calc.paste(text);
     calc.press(plain_key(calculator_action::show_statistics_panel));
